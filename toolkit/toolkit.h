@@ -1,0 +1,111 @@
+// toolkit.h - Prizma's GUI toolkit layer: elements, attributes, named callbacks, dialogs and the GL canvas.
+//
+// The rest of the program reaches the window system only through these functions. Elements are opaque
+// handles; attributes are named strings; callbacks are registered under names and bound to elements by name,
+// either in the description file (see tk_description.h) or by setting an action attribute ("ACTION",
+// "BUTTON_CB", ...) to the registered name. Nothing here exposes FLTK, X11 or GLX types.
+//
+// Lifecycle: tkOpen -> tkLoad / create elements -> tkMap -> tkShowXY -> tkMainLoop -> tkClose.
+// Everything runs on the one GUI thread.
+#pragma once
+
+#include <cstdint>
+
+struct TkElement; // an element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file dialog
+
+// ---- Return codes of callbacks -------------------------------------------------------------------------
+constexpr int TK_DEFAULT = -2; // go on
+constexpr int TK_CLOSE = -3;   // leave the main loop
+
+// ---- Positions for tkShowXY / tkPopup ------------------------------------------------------------------
+constexpr int TK_CENTER = 0xFFFF;  // centred on the screen on that axis
+constexpr int TK_CURRENT = 0xFFFB; // where the element already is (centred the first time)
+
+// ---- Opening and closing -------------------------------------------------------------------------------
+int tkOpen(int* argc, char*** argv); // connects to the display; returns 0, or -1 when there is none
+void tkOpenControls();               // makes the extra controls (valuator) available
+void tkOpenGLCanvas();               // makes the GL canvas control available
+void tkClose();                      // destroys every element; safe to call twice
+
+// ---- Description file and element look-up --------------------------------------------------------------
+// Loads a description file. A relative name is looked for in the working directory, then beside the
+// executable. Returns null on success, otherwise an error text naming line and column (valid until the next
+// tkLoad).
+const char* tkLoad(const char* fileName);
+const char* tkLoadBuffer(const char* text); // the same, from text in memory
+TkElement* tkGetHandle(const char* name);   // element the description named, or null
+
+// ---- Creating elements in code -------------------------------------------------------------------------
+TkElement* tkFileDlg();                   // a file dialog, shown with tkPopup
+TkElement* tkCanvas(const char* action);  // a 2D canvas whose "ACTION" is the named repaint callback
+TkElement* tkDialog(TkElement* child);    // a dialog holding one child
+void tkDestroy(TkElement* element);       // destroys the element, its children and its windows
+
+// ---- Showing -------------------------------------------------------------------------------------------
+int tkMap(TkElement* dialog);                 // creates the native windows; returns 0
+int tkShowXY(TkElement* dialog, int x, int y); // shows at x, y (screen pixels, or TK_CENTER / TK_CURRENT)
+int tkShow(TkElement* dialog);                 // shows where it is (centred the first time)
+int tkPopup(TkElement* dialog, int x, int y);  // shows modally and returns when it is closed
+int tkMainLoop();                              // runs until a callback returns TK_CLOSE or no window is left
+
+// ---- Attributes ----------------------------------------------------------------------------------------
+// Values are copied, so any string may be passed. A null value removes the attribute.
+void tkSetAttribute(TkElement* element, const char* name, const char* value);
+void tkStoreAttribute(TkElement* element, const char* name, const char* value); // same as tkSetAttribute
+const char* tkGetAttribute(TkElement* element, const char* name); // null when absent; valid until changed
+int tkGetInt(TkElement* element, const char* name);               // leading integer of the value, 0 if none
+void tkSetGlobal(const char* name, const char* value);            // "CURSORPOS" = "XxY" warps the pointer
+const char* tkGetGlobal(const char* name);
+// Pointers kept with an element under a name (for back pointers such as a view canvas).
+void tkSetUserData(TkElement* element, const char* name, void* data);
+void* tkGetUserData(TkElement* element, const char* name); // null when absent
+
+// ---- Named callbacks -----------------------------------------------------------------------------------
+// A name may hold one function; registering again replaces it. Each attribute calls its callback with one
+// signature (listed below); a name registered with another signature is not called.
+using TkActionCb = int (*)(TkElement*);                                   // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB
+using TkKeyCb = int (*)(TkElement*, int key);                             // K_ANY (toolkit key code)
+using TkValueCb = int (*)(TkElement*, double value);                      // VALUECHANGED_CB of a valuator
+using TkSizeCb = int (*)(TkElement*, int a, int b); // RESIZE_CB (width, height); KEYPRESS_CB (key, press 1/0)
+using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, char* status); // BUTTON_CB
+using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);       // MOTION_CB
+using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status); // WHEEL_CB
+using TkIdleCb = int (*)();                                               // "IDLE_ACTION"
+
+void tkSetFunction(const char* name, TkActionCb fn);
+void tkSetFunction(const char* name, TkKeyCb fn);
+void tkSetFunction(const char* name, TkValueCb fn);
+void tkSetFunction(const char* name, TkSizeCb fn);
+void tkSetFunction(const char* name, TkButtonCb fn);
+void tkSetFunction(const char* name, TkMotionCb fn);
+void tkSetFunction(const char* name, TkWheelCb fn);
+// The name "IDLE_ACTION" sets the function run whenever no event is waiting; null switches it off.
+void tkSetFunction(const char* name, TkIdleCb fn);
+
+// Mouse status strings passed to callbacks: [0] 'S' with Shift, [1] 'C' with Ctrl, [2] '1', [3] '2',
+// [4] '3' while that button is held, [5] 'D' on a double click, [6] 'A' with Alt; ' ' otherwise.
+
+// ---- Message boxes and alarms --------------------------------------------------------------------------
+void tkMessage(const char* title, const char* text); // modal, one OK button
+// Modal, with up to three buttons (b2, b3 may be null); returns the number of the button pressed (1..3),
+// or 0 when the box was closed otherwise.
+int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3);
+
+// ---- GL canvas -----------------------------------------------------------------------------------------
+void tkGLMakeCurrent(TkElement* glCanvas);
+int tkGLIsCurrent(TkElement* glCanvas);
+void tkGLSwapBuffers(TkElement* glCanvas);
+// Builds bitmap glyph display lists of the canvas's fixed-width font: list (listBase + c) draws character c
+// for c in [first, first + count). Returns 1, or 0 when there is no native window or no font.
+int tkGLUseFont(TkElement* glCanvas, int first, int count, unsigned listBase);
+
+// ---- 2D canvas pixels ----------------------------------------------------------------------------------
+// The RGB image a 2D canvas shows: width x height pixels 0x00RRGGBB, row 0 at the bottom. Sized to the
+// drawing area; the pointer stays valid until the canvas is resized or destroyed. Null for other kinds.
+std::uint32_t* tkCanvasPixels(TkElement* canvas, int* width, int* height);
+void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at the next repaint)
+
+// ---- Clock ---------------------------------------------------------------------------------------------
+bool tkPerfFrequency(std::int64_t* ticksPerSecond); // false when there is no high-resolution counter
+std::int64_t tkPerfCounter();                       // ticks of the high-resolution counter
+void tkSystemTime(std::int64_t* seconds, int* milliseconds); // wall-clock time since the epoch
