@@ -1,0 +1,88 @@
+// model_list.cpp - the model list, its reordering, its bounding box, and the model state.
+#include "model/model_list.h"
+
+#include "model/prm.h"
+
+Prm* modelHead = nullptr;
+Prm* selectedPrm = nullptr;
+double modelSize = 50.0;
+int modelListValid = 0;
+int helpShown = 0;
+
+namespace {
+
+// Inserts p just before modelHead (after the back primitive); p alone forms the list when it is empty.
+void insertBeforeHead(Prm* p) {
+    if (!modelHead) {
+        p->next = p;
+        p->prev = p;
+        modelHead = p;
+        return;
+    }
+    Prm* back = modelHead->prev;
+    p->next = modelHead;
+    p->prev = back;
+    back->next = p;
+    modelHead->prev = p;
+}
+
+// Joins p's neighbours and clears p's links; modelHead is the caller's business.
+void detach(Prm* p) {
+    p->next->prev = p->prev;
+    p->prev->next = p->next;
+    p->next = nullptr;
+    p->prev = nullptr;
+}
+
+} // namespace
+
+void linkPrm(Prm* p, bool atFront) {
+    insertBeforeHead(p);
+    if (atFront) modelHead = p;
+}
+
+void unlinkPrm(Prm* p) {
+    if (!p->next) return; // not in the list
+    if (p == modelHead) modelHead = (p->next == p) ? nullptr : p->next;
+    detach(p);
+}
+
+void moveToFront(Prm* p) {
+    if (p == modelHead) return;
+    detach(p);
+    insertBeforeHead(p);
+    modelHead = p;
+}
+
+void moveToBack(Prm* p) {
+    if (p == modelHead->prev) return; // already the back primitive
+    if (p == modelHead) modelHead = p->next;
+    detach(p);
+    insertBeforeHead(p);
+}
+
+int modelBox(double& xmin, double& xmax, double& ymin, double& ymax) {
+    if (!modelHead) return 0;
+    double x0, x1, y0, y1;
+    modelHead->getBox(x0, x1, y0, y1);
+    Prm* p = modelHead;
+    do {
+        p = p->next;
+        double pxmin, pxmax, pymin, pymax;
+        p->getBox(pxmin, pxmax, pymin, pymax);
+        if (pxmin < x0) x0 = pxmin;
+        if (pxmax > x1) x1 = pxmax;
+        if (pymin < y0) y0 = pymin;
+        if (pymax > y1) y1 = pymax;
+    } while (p != modelHead->prev);
+    xmin = x0;
+    xmax = x1;
+    ymin = y0;
+    ymax = y1;
+    return 1;
+}
+
+void clearModel() {
+    while (modelHead)
+        delete modelHead;
+}

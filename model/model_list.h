@@ -1,0 +1,29 @@
+// model_list.h - the model: one circular doubly linked list of primitives, and the model state other modules
+// read.
+//
+// modelHead is the front primitive (null when there is no model); the back primitive is modelHead->prev. A
+// walk starts at modelHead and follows next until it has handled the back primitive. Drawing and picking walk
+// front to back, so where bases overlap the front-most primitive wins. The list owns its primitives: they
+// link themselves in when created (Prm's constructor) and out when deleted.
+#pragma once
+
+class Prm;
+
+// Model state
+extern Prm* modelHead;     // front of the model list; null: no model
+extern Prm* selectedPrm;   // the primitive picked last, or null
+extern double modelSize;   // height scale: 50 at start, then the larger side of the loaded model's box
+extern int modelListValid; // 1 while OpenGL display list 1 holds the current model
+extern int helpShown;      // 1 while the help overlay is shown
+
+// Linking (called by Prm's constructor and destructor)
+void linkPrm(Prm* p, bool atFront); // inserts a new primitive at the front or the back
+void unlinkPrm(Prm* p);             // takes p out of the list; its next and prev become null
+
+// Order
+void moveToFront(Prm* p); // p, which is in the list, becomes the front primitive
+void moveToBack(Prm* p);  // p, which is in the list, becomes the back primitive
+
+// Whole model
+int modelBox(double& xmin, double& xmax, double& ymin, double& ymax); // 1 and the box, or 0 when empty
+void clearModel();                                                    // deletes every primitive
