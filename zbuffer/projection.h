@@ -1,0 +1,74 @@
+// projection.h - the snapshot renderer's own projection pipeline: world -> NDC -> raster pixel and depth.
+//
+// One module-level 4x4 matrix, prjMatrix, in double precision, takes a world point to normalised device
+// coordinates (the cube [-1, 1]^3, near plane at z = -1, far plane at z = +1). Every builder multiplies a new
+// matrix onto the left of prjMatrix, so a sequence of builder calls applies to a point in the order of the
+// calls: prjLoadIdentity; prjLookAt; prjPerspective (perspective cameras only); prjParallel yields
+// Parallel * Perspective * View.
+//
+// Raster coordinates: column 0 .. prjWidth - 1 from the left, row 0 .. prjHeight - 1 from the bottom (no
+// flip). Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the
+// far plane to 0. All conversions to integers truncate toward zero.
+//
+// Everything runs on the GUI thread; the module state is unguarded.
+#pragma once
+
+#include <cstdint>
+
+// ---- Module state --------------------------------------------------------------------------------------
+extern double prjMatrix[16]; // row by row: element (r, c) at 4 * r + c; identity at start
+extern int prjWidth;         // raster width in pixels; 100 at start
+extern int prjHeight;        // raster height in pixels; 100 at start
+
+// ---- Building the matrix -------------------------------------------------------------------------------
+void prjLoadIdentity();                             // prjMatrix <- identity
+void prjConcat(const double b[16]);                 // prjMatrix <- b * prjMatrix (b row by row)
+void prjTranslate(double tx, double ty, double tz); // moves points by (tx, ty, tz)
+void prjScale(double sx, double sy, double sz);     // scales points by diag(sx, sy, sz)
+void prjBasis(double ux, double uy, double uz, double vx, double vy, double vz, double nx, double ny,
+              double nz); // rows u, v, n: a change of basis
+void prjLookAt(double ex, double ey, double ez, double cx, double cy, double cz, double upx, double upy,
+               double upz);                        // world -> eye space of a camera at e, facing c
+void prjPerspective(double d, double n, double f); // eye -> the box the parallel step expects
+void prjParallel(double l, double r, double b, double t, double n,
+                 double f); // box [l,r] x [b,t] x [-f,-n] -> unit cube
+
+// ---- Using it ------------------------------------------------------------------------------------------
+// Replaces the point by prjMatrix * (x, y, z, 1), divided by w. No test is made on w: w = 0 gives infinite
+// (or NaN) coordinates, which the rasteriser's clip test rejects.
+inline void prjTransformPoint(double& x, double& y, double& z);
+// Maps an NDC point to a raster column and row (clamped to the raster) and a depth (not clamped; a depth
+// whose 64-bit conversion would be undefined, such as one from a NaN z, comes out as 0).
+inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth);
+
+// ---- Inline bodies: both run once per facet vertex ------------------------------------------------------
+inline void prjTransformPoint(double& x, double& y, double& z) {
+    const double* m = prjMatrix;
+    const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
+    const double nx = (m[0] * x + m[1] * y + m[2] * z + m[3]) / w;
+    const double ny = (m[4] * x + m[5] * y + m[6] * z + m[7]) / w;
+    const double nz = (m[8] * x + m[9] * y + m[10] * z + m[11]) / w;
+    x = nx;
+    y = ny;
+    z = nz;
+}
+
+// Raster column or row in [0, last] of a scaled coordinate: truncation toward zero, then the clamp. Written
+// so that a NaN or a value beyond the int range never reaches the integer conversion.
+inline int prjToPixel(double v, int last) {
+    if (!(v > 0.0)) return 0; // negative, -0 or NaN: truncates or clamps to 0
+    if (v >= static_cast<double>(last)) return last > 0 ? last : 0;
+    return static_cast<int>(v);
+}
+
+// Low 32 bits of the 64-bit truncation of v; 0 where that conversion is undefined (NaN, out of range).
+inline std::uint32_t prjToDepth(double v) {
+    if (!(v > -9.2e18 && v < 9.2e18)) return 0;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(v));
+}
+
+inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth) {
+    px = prjToPixel(((x + 1.0) * (prjWidth - 1)) * 0.5, prjWidth - 1);
+    py = prjToPixel(0.5 * ((y + 1.0) * (prjHeight - 1)), prjHeight - 1);
+    depth = prjToDepth((1.0 - z) * 2147483647.0);
+}

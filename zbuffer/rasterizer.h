@@ -1,0 +1,61 @@
+// rasterizer.h - the snapshot's hidden-surface renderer: an edge-table scan-line polygon filler with a
+// per-pixel 32-bit depth test against a software depth buffer.
+//
+// Polygons arrive one at a time, flat-coloured, with vertices already in normalised device coordinates
+// (prjTransformPoint): zbBeginPolygon, one zbAddVertex per vertex in boundary order, zbEndPolygon. A polygon
+// with any coordinate outside [-1, 1] (or not a finite number) is dropped whole; otherwise it is filled by
+// even-odd pairing of its scan-line crossings, and each run of visible pixels on a row is written to the
+// active 2D canvas (canvas2d.h) as one pixel or one horizontal line. Convex and concave polygons alike.
+//
+// Lifecycle: set prjWidth and prjHeight, then zbInit; polygons; zbInit again for a new raster size. The edge
+// table and the crossing array only grow and are kept between polygons and between snapshots.
+#pragma once
+
+#include <cstdint>
+
+// One non-horizontal polygon edge, walked from its upper end down.
+struct EdgeRecord {
+    std::int32_t ymax; // upper raster row (excluded from the edge's rows)
+    std::int32_t ymin; // lower raster row (included)
+    double x;          // raster column; starts at the column of the upper end
+    double dxdy;       // column change per row
+    double z;          // depth; starts at the depth of the upper end
+    double dzdy;       // depth change per row
+};
+
+// Where an edge crosses the current row.
+struct Crossing {
+    std::int32_t x; // column, truncated toward zero
+    double z;       // depth
+};
+
+// ---- Module state
+// ------------------------------------------------------------------------------------------
+extern std::uint32_t* zbDepthBuffer; // prjWidth x prjHeight depths, row by row from the bottom; null: none
+extern double* zbVertices;           // current polygon, x y z per vertex (NDC)
+extern int zbVertexCount;
+extern int zbVertexCapacity;    // 10 after zbInit; doubles when a vertex is added to a full list
+extern long zbPixelColor;       // colour of the current polygon (0x00RRGGBB)
+extern EdgeRecord* zbEdgeTable; // shares zbEdgeCapacity with zbCrossings
+extern Crossing* zbCrossings;
+extern int zbEdgeCapacity; // vertex count of the largest polygon drawn; 0 before the first
+
+// ---- Polygons
+// ------------------------------------------------------------------------------------------------ Releases
+// the previous buffers and allocates a zeroed depth buffer for prjWidth x prjHeight and an empty vertex list
+// of capacity 10. Returns 1, or 0 when a size is not positive, the pixel count does not fit an int, or an
+// allocation fails; then no depth buffer exists and the polygon calls do nothing.
+int zbInit();
+void zbBeginPolygon(long color);                // new polygon; also the canvas's foreground colour
+void zbAddVertex(double x, double y, double z); // appends an NDC vertex
+void zbEndPolygon();                            // clip test, then scan conversion
+
+// ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
+// Fills zbEdgeTable from the current polygon; returns the edge count and the overall row range.
+int zbBuildEdges(int* ymin, int* ymax);
+void zbScanConvert(); // fills the current polygon (no clip test)
+// Advances the edges active on row y and appends their crossings to zbCrossings; returns the crossing count.
+// Finished edges are removed from the table (*edgeCount drops).
+int zbUpdateEdges(int y, int* edgeCount);
+void zbSortCrossings(Crossing* crossings, int lo, int hi);           // ascending column on [lo, hi]
+void zbFillSpan(int y, const Crossing& left, const Crossing& right); // columns left.x + 1 .. right.x
