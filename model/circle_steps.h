@@ -1,0 +1,12 @@
+// circle_steps.h - how a circle is cut into segments for drawing, shared by the OpenGL solids and the
+// software renderer's facets so that both show the same polygon.
+//
+// The rim has CIRCLE_SEGMENTS points P0 ... P31, P_k = (cx + r cos t_k, cy + r sin t_k), with t_0 = 0 and
+// t_(k+1) = t_k + CIRCLE_STEP added up in double precision (not k times the step).
+#pragma once
+
+constexpr int CIRCLE_SEGMENTS = 32;
+constexpr double CIRCLE_STEP = 0.196349540875; // radians, 2 pi / 32 to twelve places
+
+// The rim points of the circle of centre (cx, cy) and radius r: rim[k][0] = x, rim[k][1] = y.
+void circleRim(double cx, double cy, double r, double rim[CIRCLE_SEGMENTS][2]);
