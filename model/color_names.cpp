@@ -1,0 +1,27 @@
+// color_names.cpp - the colour-name table (see color_names.h).
+#include "model/color_names.h"
+
+#include <cstring>
+
+namespace {
+
+struct NamedColor {
+    const char* name;
+    long value;
+};
+
+constexpr NamedColor COLORS[] = {
+    {"WHITE", 0xFFFFFF},   {"GRAY", 0xC0C0C0},         {"DARK_GRAY", 0x808080}, {"BLACK", 0x000000},
+    {"RED", 0xFF0000},     {"DARK_RED", 0x800000},     {"GREEN", 0x00FF00},     {"DARK_GREEN", 0x008000},
+    {"BLUE", 0x0000FF},    {"DARK_BLUE", 0x000080},    {"YELLOW", 0xFFFF00},    {"DARK_YELLOW", 0x808000},
+    {"MAGENTA", 0xFF00FF}, {"DARK_MAGENTA", 0x800080}, {"CYAN", 0x00FFFF},      {"DARK_CYAN", 0x008080},
+};
+
+} // namespace
+
+long colorByName(const char* name) {
+    for (const NamedColor& c : COLORS) {
+        if (std::strcmp(name, c.name) == 0) return c.value;
+    }
+    return 0;
+}

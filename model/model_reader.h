@@ -1,0 +1,29 @@
+// model_reader.h - reads a model file: "%"-commands that create circles and quadrilaterals and set them up.
+//
+// A command is "%" followed by a keyword (white space between them is allowed) and the keyword's operands;
+// everything between commands is skipped. The keywords:
+//   CREATE.FRONT k, CREATE.BACK k   new quadrilateral (k = 1) or circle (k = 2) at the front or the back of
+//   the
+//                                   model list; it becomes the current primitive
+//   MOVE.FRONT, MOVE.BACK           moves the current primitive to the front or the back of the list
+//   SET.GEOM ...                    the current primitive's text form (circle: cx cy r; quad: 4 corners x y)
+//   SET.COLOR name                  one of the sixteen colour names (color_names.h); any other word is black
+//   SET.HEIGHT h                    extrusion height
+//   TRANSLATE dx dy                 moves the whole base
+//   TRANSLATE.VERTEX i dx dy        moves control point i
+//   TRANSLATE.SIDE i dx dy          moves side i
+//   END                             the end of the model; nothing after it is read
+// Any other word after "%" is ignored, so "% note" starts a comment.
+#pragma once
+
+#include <cstdio>
+
+// Reads commands from the stream's current position and adds the primitives to the model list (which it does
+// not clear first). 1 when END was read; 0 on the first failure, with the primitives and effects of the
+// commands before it kept:
+//   - the stream ends before END (or right after a "%"): the console gets
+//     "\n Invalid primitive file or label END doesn't exist.\n\n";
+//   - a creation with a kind other than 1 or 2, or a command on the current primitive before any creation;
+//   - operands that do not all read as numbers (or, for a colour, a word), or a number that is not finite:
+//     that command changes nothing.
+int readModel(FILE* stream);
