@@ -9,9 +9,11 @@
 // Everything runs on the one GUI thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-struct TkElement; // an element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file dialog
+struct TkElement; // an element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file
+                  // dialog
 
 // ---- Return codes of callbacks -------------------------------------------------------------------------
 constexpr int TK_DEFAULT = -2; // go on
@@ -36,13 +38,13 @@ const char* tkLoadBuffer(const char* text); // the same, from text in memory
 TkElement* tkGetHandle(const char* name);   // element the description named, or null
 
 // ---- Creating elements in code -------------------------------------------------------------------------
-TkElement* tkFileDlg();                   // a file dialog, shown with tkPopup
-TkElement* tkCanvas(const char* action);  // a 2D canvas whose "ACTION" is the named repaint callback
-TkElement* tkDialog(TkElement* child);    // a dialog holding one child
-void tkDestroy(TkElement* element);       // destroys the element, its children and its windows
+TkElement* tkFileDlg();                  // a file dialog, shown with tkPopup
+TkElement* tkCanvas(const char* action); // a 2D canvas whose "ACTION" is the named repaint callback
+TkElement* tkDialog(TkElement* child);   // a dialog holding one child
+void tkDestroy(TkElement* element);      // destroys the element, its children and its windows
 
 // ---- Showing -------------------------------------------------------------------------------------------
-int tkMap(TkElement* dialog);                 // creates the native windows; returns 0
+int tkMap(TkElement* dialog);                  // creates the native windows; returns 0
 int tkShowXY(TkElement* dialog, int x, int y); // shows at x, y (screen pixels, or TK_CENTER / TK_CURRENT)
 int tkShow(TkElement* dialog);                 // shows where it is (centred the first time)
 int tkPopup(TkElement* dialog, int x, int y);  // shows modally and returns when it is closed
@@ -50,11 +52,15 @@ int tkMainLoop();                              // runs until a callback returns 
 
 // ---- Attributes ----------------------------------------------------------------------------------------
 // Values are copied, so any string may be passed. A null value removes the attribute.
+// Read from the widget: "VALUE" of text fields and valuators; "DRAWSIZE" ("WxH" of a canvas's drawing area,
+// absent until its dialog is mapped); "X", "Y" (screen position, once mapped); "WID" (the native window of a
+// GL canvas or dialog, absent until it is shown). These last four cannot be set.
 void tkSetAttribute(TkElement* element, const char* name, const char* value);
 void tkStoreAttribute(TkElement* element, const char* name, const char* value); // same as tkSetAttribute
 const char* tkGetAttribute(TkElement* element, const char* name); // null when absent; valid until changed
-int tkGetInt(TkElement* element, const char* name);               // leading integer of the value, 0 if none
-void tkSetGlobal(const char* name, const char* value);            // "CURSORPOS" = "XxY" warps the pointer
+int tkGetInt(TkElement* element, const char* name); // leading integer of the value; "YES"/"ON" 1; else 0
+void tkSetGlobal(const char* name,
+                 const char* value); // "CURSORPOS" = "XxY" warps the pointer (screen pixels)
 const char* tkGetGlobal(const char* name);
 // Pointers kept with an element under a name (for back pointers such as a view canvas).
 void tkSetUserData(TkElement* element, const char* name, void* data);
@@ -63,14 +69,14 @@ void* tkGetUserData(TkElement* element, const char* name); // null when absent
 // ---- Named callbacks -----------------------------------------------------------------------------------
 // A name may hold one function; registering again replaces it. Each attribute calls its callback with one
 // signature (listed below); a name registered with another signature is not called.
-using TkActionCb = int (*)(TkElement*);                                   // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB
-using TkKeyCb = int (*)(TkElement*, int key);                             // K_ANY (toolkit key code)
-using TkValueCb = int (*)(TkElement*, double value);                      // VALUECHANGED_CB of a valuator
+using TkActionCb = int (*)(TkElement*);              // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB
+using TkKeyCb = int (*)(TkElement*, int key);        // K_ANY (toolkit key code)
+using TkValueCb = int (*)(TkElement*, double value); // VALUECHANGED_CB of a valuator
 using TkSizeCb = int (*)(TkElement*, int a, int b); // RESIZE_CB (width, height); KEYPRESS_CB (key, press 1/0)
 using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, char* status); // BUTTON_CB
-using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);       // MOTION_CB
-using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status); // WHEEL_CB
-using TkIdleCb = int (*)();                                               // "IDLE_ACTION"
+using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);                          // MOTION_CB
+using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status);              // WHEEL_CB
+using TkIdleCb = int (*)();                                                                  // "IDLE_ACTION"
 
 void tkSetFunction(const char* name, TkActionCb fn);
 void tkSetFunction(const char* name, TkKeyCb fn);
@@ -81,6 +87,7 @@ void tkSetFunction(const char* name, TkMotionCb fn);
 void tkSetFunction(const char* name, TkWheelCb fn);
 // The name "IDLE_ACTION" sets the function run whenever no event is waiting; null switches it off.
 void tkSetFunction(const char* name, TkIdleCb fn);
+void tkSetFunction(const char* name, std::nullptr_t); // forgets the name (and switches the idle action off)
 
 // Mouse status strings passed to callbacks: [0] 'S' with Shift, [1] 'C' with Ctrl, [2] '1', [3] '2',
 // [4] '3' while that button is held, [5] 'D' on a double click, [6] 'A' with Alt; ' ' otherwise.
@@ -106,6 +113,6 @@ std::uint32_t* tkCanvasPixels(TkElement* canvas, int* width, int* height);
 void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at the next repaint)
 
 // ---- Clock ---------------------------------------------------------------------------------------------
-bool tkPerfFrequency(std::int64_t* ticksPerSecond); // false when there is no high-resolution counter
-std::int64_t tkPerfCounter();                       // ticks of the high-resolution counter
+bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter
+std::int64_t tkPerfCounter();                                // ticks of the high-resolution counter
 void tkSystemTime(std::int64_t* seconds, int* milliseconds); // wall-clock time since the epoch

@@ -1,0 +1,171 @@
+// tk_file_dialog.cpp - the file dialog.
+#include "toolkit/tk_file_dialog.h"
+
+#include "toolkit/tk_element.h"
+#include "toolkit/tk_top_window.h"
+#include "toolkit/toolkit.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/Fl_Input.H>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::string workingDirectory() {
+    char buf[PATH_MAX];
+    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string("/");
+}
+
+// Absolute path without "." and ".." parts or doubled slashes; `base` is the folder a relative path is in.
+std::string normalise(const std::string& path, const std::string& base) {
+    std::string full = path.empty() || path[0] != '/' ? base + "/" + path : path;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= full.size()) {
+        size_t slash = full.find('/', start);
+        if (slash == std::string::npos) slash = full.size();
+        std::string part = full.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts)
+        result += "/" + part;
+    return result.empty() ? "/" : result;
+}
+
+// "*.*" means every file; "a;b" becomes FLTK's "{a,b}".
+std::string flPattern(const char* filter) {
+    if (!filter || !*filter || !std::strcmp(filter, "*.*")) return "*";
+    std::string pattern(filter);
+    if (pattern.find(';') == std::string::npos) return pattern;
+    for (char& c : pattern) {
+        if (c == ';') c = ',';
+    }
+    return "{" + pattern + "}";
+}
+
+class FileDialog {
+public:
+    explicit FileDialog(TkElement* element);
+    void run(int x, int y);
+
+private:
+    static void onEnter(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->accept(); }
+    static void onCancel(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->window_.hide(); }
+    static void onBrowse(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->browse(); }
+
+    void show(const std::string& folder);
+    void accept();
+    void browse();
+
+    TkElement* element_;
+    TkTopWindow window_;
+    Fl_Input* path_;
+    Fl_File_Browser* browser_;
+    std::string folder_;
+};
+
+FileDialog::FileDialog(TkElement* element)
+    : element_(element), window_(600, 440, tkFindAttribute(element, "TITLE")) {
+    const char* type = tkFindAttribute(element, "DIALOGTYPE");
+    const bool save = type && !std::strcmp(type, "SAVE");
+    path_ = new Fl_Input(10, 10, 580, 28);
+    path_->when(FL_WHEN_ENTER_KEY_ALWAYS);
+    path_->callback(onEnter, this);
+    browser_ = new Fl_File_Browser(10, 46, 580, 340);
+    browser_->type(FL_HOLD_BROWSER);
+    browser_->callback(onBrowse, this);
+    browser_->filter(flPattern(tkFindAttribute(element, "FILTER")).c_str());
+    auto* ok = new Fl_Button(390, 398, 95, 30, save ? "Salvar" : "Abrir");
+    ok->callback(onEnter, this);
+    auto* cancel = new Fl_Button(495, 398, 95, 30, "Cancelar");
+    cancel->callback(onCancel, this);
+    window_.end();
+    window_.resizable(browser_);
+    window_.callback(onCancel, this);
+}
+
+void FileDialog::run(int x, int y) {
+    const char* file = tkFindAttribute(element_, "FILE");
+    std::string start = file ? file : "";
+    std::string name;
+    std::string folder = workingDirectory();
+    if (!start.empty()) {
+        std::string full = normalise(start, folder);
+        size_t slash = full.rfind('/');
+        folder = isDirectory(full) ? full : (slash == 0 ? "/" : full.substr(0, slash));
+        if (!isDirectory(full)) name = full.substr(slash + 1);
+    }
+    if (name.find_first_of("*?[") != std::string::npos) name.clear(); // a pattern is no file name
+    show(folder);
+    path_->value((folder == "/" ? folder : folder + "/").append(name).c_str());
+    Fl::focus(path_);
+    tkSetAttribute(element_, "STATUS", "-1");
+    tkSetAttribute(element_, "VALUE", nullptr);
+    tkRunModal(&window_, x, y);
+}
+
+void FileDialog::show(const std::string& folder) {
+    folder_ = folder;
+    browser_->load((folder == "/" ? folder : folder + "/").c_str());
+    path_->value((folder == "/" ? folder : folder + "/").c_str());
+}
+
+void FileDialog::accept() {
+    std::string typed = path_->value();
+    if (typed.empty()) return;
+    std::string full = normalise(typed, folder_);
+    if (isDirectory(full)) return show(full);
+    tkSetAttribute(element_, "STATUS", exists(full) ? "0" : "1");
+    tkSetAttribute(element_, "VALUE", full.c_str());
+    window_.hide();
+}
+
+void FileDialog::browse() {
+    int line = browser_->value();
+    const char* text = line > 0 ? browser_->text(line) : nullptr;
+    if (!text) return;
+    std::string full = normalise(text, folder_);
+    const bool twice = Fl::event_clicks() != 0;
+    if (isDirectory(full)) {
+        if (twice)
+            show(full);
+        else
+            path_->value((full == "/" ? full : full + "/").c_str());
+        return;
+    }
+    path_->value(full.c_str());
+    if (twice) accept();
+}
+
+} // namespace
+
+int tkRunFileDialog(TkElement* element, int x, int y) {
+    FileDialog dialog(element);
+    dialog.run(x, y);
+    return 0;
+}

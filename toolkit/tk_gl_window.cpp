@@ -1,0 +1,108 @@
+// tk_gl_window.cpp - the GL canvas widget.
+#include "toolkit/tk_gl_window.h"
+
+#include "toolkit/tk_callbacks.h"
+#include "toolkit/tk_element.h"
+
+#include <FL/Fl.H>
+#include <FL/gl.h>
+
+namespace {
+
+// IUP-style button names: '1' left, '2' middle, '3' right.
+int buttonName(int flButton) {
+    return '0' + flButton;
+}
+
+} // namespace
+
+void tkMouseStatus(char* status) {
+    const int state = Fl::event_state();
+    status[0] = (state & FL_SHIFT) ? 'S' : ' ';
+    status[1] = (state & FL_CTRL) ? 'C' : ' ';
+    status[2] = (state & FL_BUTTON1) ? '1' : ' ';
+    status[3] = (state & FL_BUTTON2) ? '2' : ' ';
+    status[4] = (state & FL_BUTTON3) ? '3' : ' ';
+    status[5] = (Fl::event() == FL_PUSH && Fl::event_clicks()) ? 'D' : ' ';
+    status[6] = (state & FL_ALT) ? 'A' : ' ';
+    status[7] = '\0';
+}
+
+TkGlWindow::TkGlWindow(bool doubleBuffered) : Fl_Gl_Window(0, 0, 1, 1) {
+    mode(FL_RGB | FL_DEPTH | (doubleBuffered ? FL_DOUBLE : FL_SINGLE));
+    end();
+}
+
+void TkGlWindow::resize(int x, int y, int width, int height) {
+    Fl_Gl_Window::resize(x, y, width, height);
+    redraw();
+}
+
+void TkGlWindow::flush() {
+    // Like Fl_Gl_Window::flush, minus its automatic swap: swapping is the repaint callback's call.
+    make_current();
+    draw();
+    valid(1);
+}
+
+void TkGlWindow::draw() {
+    TkElement* element = tkElementOfWidget(this);
+    if (!element) return;
+    if (w() != reportedWidth_ || h() != reportedHeight_) {
+        reportedWidth_ = w();
+        reportedHeight_ = h();
+        tkCall<TkSizeCb>(element, "RESIZE_CB", w(), h());
+        make_current(); // the callback may have made another context current
+    }
+    if (tkCallbackOf<TkActionCb>(element, "ACTION")) {
+        tkCall<TkActionCb>(element, "ACTION");
+        return;
+    }
+    glClearColor(0, 0, 0, 1); // nothing to draw yet: show black rather than whatever the buffer held
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (mode() & FL_DOUBLE)
+        swap_buffers();
+    else
+        glFlush();
+}
+
+int TkGlWindow::handle(int event) {
+    TkElement* element = tkElementOfWidget(this);
+    if (!element) return Fl_Gl_Window::handle(event);
+    char status[8];
+    tkMouseStatus(status);
+    const int x = Fl::event_x(), y = Fl::event_y();
+    switch (event) {
+    case FL_PUSH:
+        Fl::focus(this);
+        tkCall<TkButtonCb>(element, "BUTTON_CB", buttonName(Fl::event_button()), 1, x, y, status);
+        return 1;
+    case FL_RELEASE:
+        tkCall<TkButtonCb>(element, "BUTTON_CB", buttonName(Fl::event_button()), 0, x, y, status);
+        return 1;
+    case FL_DRAG:
+    case FL_MOVE:
+        tkCall<TkMotionCb>(element, "MOTION_CB", x, y, status);
+        return 1;
+    case FL_MOUSEWHEEL:
+        // forward (away from the user) is positive
+        tkCall<TkWheelCb>(element, "WHEEL_CB", static_cast<float>(-Fl::event_dy()), x, y, status);
+        return 1;
+    case FL_ENTER:
+        tkCall<TkActionCb>(element, "ENTERWINDOW_CB");
+        return 1;
+    case FL_LEAVE:
+        tkCall<TkActionCb>(element, "LEAVEWINDOW_CB");
+        return 1;
+    case FL_FOCUS:
+        return 1;
+    case FL_UNFOCUS:
+        tkCall<TkActionCb>(element, "KILLFOCUS_CB");
+        return 1;
+    case FL_KEYDOWN:
+    case FL_KEYUP:
+        return 1; // keys are routed before they get here; never let Tab or Escape escape
+    default:
+        return Fl_Gl_Window::handle(event);
+    }
+}

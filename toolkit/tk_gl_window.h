@@ -1,0 +1,26 @@
+// tk_gl_window.h - the widget of a GL canvas element: an OpenGL subwindow that reports to named callbacks.
+//
+// Callbacks (attribute -> signature): "ACTION" (repaint, TkActionCb), "RESIZE_CB" (drawing area width and
+// height, TkSizeCb, called before the repaint that follows a size change), "BUTTON_CB", "MOTION_CB",
+// "WHEEL_CB", "ENTERWINDOW_CB", "LEAVEWINDOW_CB", "KILLFOCUS_CB". Keys reach "KEYPRESS_CB" through the
+// toolkit's key routing (tk_events.cpp). Positions are pixels of the drawing area, y growing downwards.
+// The window never swaps its buffers by itself: the repaint callback swaps (tkGLSwapBuffers) when it wants.
+// A click gives it the keyboard focus.
+#pragma once
+
+#include <FL/Fl_Gl_Window.H>
+
+class TkGlWindow : public Fl_Gl_Window {
+public:
+    TkGlWindow(bool doubleBuffered);
+    void draw() override;
+    void flush() override;
+    int handle(int event) override;
+    void resize(int x, int y, int width, int height) override;
+
+private:
+    int reportedWidth_ = -1, reportedHeight_ = -1; // size last given to RESIZE_CB
+};
+
+// The mouse status string of the current event (see toolkit.h); `status` holds at least 8 bytes.
+void tkMouseStatus(char* status);

@@ -1,0 +1,118 @@
+// tk_load.cpp - loading description files into elements.
+#include "toolkit/tk_description.h"
+#include "toolkit/tk_element.h"
+#include "toolkit/toolkit.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string loadError; // the text tkLoad returned last
+
+TkKind kindOf(const std::string& kind) {
+    if (kind == "dialog") return TkKind::Dialog;
+    if (kind == "vbox") return TkKind::VBox;
+    if (kind == "hbox") return TkKind::HBox;
+    if (kind == "label") return TkKind::Label;
+    if (kind == "text") return TkKind::Text;
+    if (kind == "valuator") return TkKind::Valuator;
+    if (kind == "glcanvas") return TkKind::GlCanvas;
+    if (kind == "canvas") return TkKind::Canvas;
+    return TkKind::Fill;
+}
+
+// A name of the file may already be taken by an element of an earlier load or made in code.
+bool findTakenName(const TkDescElement& d, const TkDescElement** taken) {
+    if (!d.name.empty() && tkNameInUse(d.name)) {
+        *taken = &d;
+        return true;
+    }
+    for (const auto& child : d.children) {
+        if (findTakenName(*child, taken)) return true;
+    }
+    return false;
+}
+
+TkElement* makeElement(const TkDescElement& d, TkElement* parent) {
+    TkElement* element = tkNewElement(kindOf(d.kind), d.name);
+    element->parent = parent;
+    for (const auto& attribute : d.attributes)
+        element->attributes[attribute.first] = attribute.second;
+    for (const auto& child : d.children)
+        element->children.push_back(makeElement(*child, element));
+    return element;
+}
+
+const char* parseAndBuild(const char* fileName, const std::string& text) {
+    TkDescription description;
+    if (!tkParseDescription(fileName, text.data(), text.size(), &description, &loadError))
+        return loadError.c_str();
+    for (const auto& element : description.elements) {
+        const TkDescElement* taken = nullptr;
+        if (findTakenName(*element, &taken)) {
+            loadError = std::string(fileName) + ":" + std::to_string(taken->line) + ":" +
+                        std::to_string(taken->column) + ": name '" + taken->name + "' is already in use";
+            return loadError.c_str();
+        }
+    }
+    for (const auto& element : description.elements)
+        makeElement(*element, nullptr);
+    return nullptr;
+}
+
+std::string besideExecutable(const char* fileName) {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    exe[n] = '\0';
+    std::string path(exe);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1) + fileName;
+}
+
+// Reads at most one byte more than the parser accepts, so that a huge file is refused without being read.
+bool readFile(const std::string& path, std::string* text, int* error) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *error = errno;
+        return false;
+    }
+    text->resize(TK_DESC_MAX_BYTES + 1);
+    size_t n = std::fread(&(*text)[0], 1, text->size(), file);
+    *error = std::ferror(file) ? EIO : 0;
+    std::fclose(file);
+    text->resize(n);
+    return *error == 0;
+}
+
+} // namespace
+
+const char* tkLoad(const char* fileName) {
+    if (!fileName || !*fileName) {
+        loadError = "(no file name): file not found";
+        return loadError.c_str();
+    }
+    std::string path = fileName;
+    if (fileName[0] != '/' && access(fileName, F_OK) != 0) {
+        std::string beside = besideExecutable(fileName);
+        if (!beside.empty() && access(beside.c_str(), F_OK) == 0) path = beside;
+    }
+    std::string text;
+    int error = 0;
+    if (!readFile(path, &text, &error)) {
+        loadError = std::string(fileName) + ": " + std::strerror(error);
+        return loadError.c_str();
+    }
+    return parseAndBuild(fileName, text);
+}
+
+const char* tkLoadBuffer(const char* text) {
+    if (!text) text = "";
+    return parseAndBuild("(buffer)", text);
+}

@@ -1,0 +1,159 @@
+// tk_map.cpp - turning a dialog's element tree into FLTK widgets, and showing dialogs.
+#include "toolkit/tk_attributes.h"
+#include "toolkit/tk_callbacks.h"
+#include "toolkit/tk_canvas_widget.h"
+#include "toolkit/tk_dialog_window.h"
+#include "toolkit/tk_element.h"
+#include "toolkit/tk_file_dialog.h"
+#include "toolkit/tk_gl_window.h"
+#include "toolkit/tk_layout.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Slider.H>
+
+#include <cstring>
+
+namespace {
+
+void onValuatorChanged(Fl_Widget* widget, void*) {
+    TkElement* element = tkElementOfWidget(widget);
+    tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
+}
+
+Fl_Widget* newWidget(TkElement* element) {
+    switch (element->kind) {
+    case TkKind::VBox:
+    case TkKind::HBox:
+        return new TkBox;
+    case TkKind::Label: {
+        auto* box = new Fl_Box(FL_FLAT_BOX, 0, 0, 1, 1, nullptr);
+        box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+        return box;
+    }
+    case TkKind::Text:
+        return new Fl_Input(0, 0, 1, 1);
+    case TkKind::Valuator: {
+        auto* slider = new Fl_Slider(0, 0, 1, 1);
+        slider->type(FL_HOR_NICE_SLIDER);
+        slider->bounds(0, 1);
+        slider->when(FL_WHEN_CHANGED);
+        slider->callback(onValuatorChanged);
+        return slider;
+    }
+    case TkKind::GlCanvas: {
+        const char* buffer = tkFindAttribute(element, "BUFFER");
+        return new TkGlWindow(buffer && !std::strcmp(buffer, "DOUBLE"));
+    }
+    case TkKind::Canvas:
+        return new TkCanvasWidget;
+    default:
+        return new Fl_Box(FL_NO_BOX, 0, 0, 1, 1, nullptr);
+    }
+}
+
+// Creates the element's widget inside the current group, then its children's inside it.
+void build(TkElement* element) {
+    Fl_Widget* widget = newWidget(element);
+    tkBindWidget(element, widget);
+    if (Fl_Group* group = widget->as_group()) {
+        group->begin();
+        for (TkElement* child : element->children)
+            build(child);
+        group->end();
+    }
+    tkApplyAllAttributes(element);
+}
+
+TkDialogWindow* buildDialog(TkElement* dialog) {
+    TkElement* child = dialog->children.empty() ? nullptr : dialog->children[0];
+    TkSize natural = child ? tkNaturalSize(child) : TkSize{100, 100};
+    int w = natural.width, h = natural.height;
+    int given = 0, givenH = 0;
+    const char* size = tkFindAttribute(dialog, "RASTERSIZE");
+    if (!size) size = tkFindAttribute(dialog, "SIZE");
+    if (tkParseSize(size, &given, &givenH)) {
+        if (given > 0) w = given;
+        if (givenH > 0) h = givenH;
+    }
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+    auto* window = new TkDialogWindow(w, h, tkFindAttribute(dialog, "TITLE"));
+    tkBindWidget(dialog, window);
+    window->begin();
+    if (child) build(child);
+    window->end();
+    const char* resize = tkFindAttribute(dialog, "RESIZE");
+    if (resize && !std::strcmp(resize, "NO")) {
+        window->size_range(w, h, w, h);
+    } else if (child) {
+        window->resizable(child->widget);
+        window->size_range(natural.width > 0 ? natural.width : 1, natural.height > 0 ? natural.height : 1);
+    }
+    if (child) child->widget->resize(0, 0, w, h);
+    return window;
+}
+
+TkTopWindow* topWindow(TkElement* element) {
+    TkElement* dialog = tkDialogOf(element);
+    if (!dialog || dialog->kind != TkKind::Dialog) return nullptr;
+    if (!dialog->widget) tkMap(dialog);
+    return static_cast<TkTopWindow*>(dialog->widget);
+}
+
+// Cursors are set on native windows, which exist only once shown.
+void applyCursors(TkElement* element) {
+    if (element->kind == TkKind::GlCanvas) tkApplyAttribute(element, "CURSOR");
+    for (TkElement* child : element->children)
+        applyCursors(child);
+}
+
+} // namespace
+
+int tkMap(TkElement* element) {
+    TkElement* dialog = tkDialogOf(element);
+    if (!dialog || dialog->kind != TkKind::Dialog || dialog->widget) return 0;
+    Fl_Group::current(nullptr);
+    buildDialog(dialog);
+    return 0;
+}
+
+int tkShowXY(TkElement* element, int x, int y) {
+    TkTopWindow* window = topWindow(element);
+    if (!window) return -1;
+    window->showAt(x, y);
+    applyCursors(tkDialogOf(element));
+    return 0;
+}
+
+int tkShow(TkElement* element) {
+    return tkShowXY(element, TK_CURRENT, TK_CURRENT);
+}
+
+int tkPopup(TkElement* element, int x, int y) {
+    if (element && element->kind == TkKind::FileDialog) return tkRunFileDialog(element, x, y);
+    TkTopWindow* window = topWindow(element);
+    if (!window) return -1;
+    tkRunModal(window, x, y);
+    return 0;
+}
+
+TkElement* tkCanvas(const char* action) {
+    TkElement* canvas = tkNewElement(TkKind::Canvas, "");
+    if (action) canvas->attributes["ACTION"] = action;
+    return canvas;
+}
+
+TkElement* tkDialog(TkElement* child) {
+    TkElement* dialog = tkNewElement(TkKind::Dialog, "");
+    if (child && !child->parent && child->kind != TkKind::Dialog) {
+        dialog->children.push_back(child);
+        child->parent = dialog;
+    }
+    return dialog;
+}
+
+TkElement* tkFileDlg() {
+    return tkNewElement(TkKind::FileDialog, "");
+}

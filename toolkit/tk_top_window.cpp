@@ -1,0 +1,66 @@
+// tk_top_window.cpp - top-level windows: placement, modal runs and externally destroyed windows.
+#include "toolkit/tk_top_window.h"
+
+#include "toolkit/toolkit.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <string>
+
+namespace {
+
+void ignoreWarning(const char*, ...) {}
+
+} // namespace
+
+TkTopWindow::TkTopWindow(int width, int height, const char* title) : Fl_Double_Window(width, height) {
+    copy_label(title ? title : "");
+}
+
+int TkTopWindow::handle(int event) {
+    if (event == 0 && fl_xevent && fl_xevent->type == DestroyNotify && shown() &&
+        fl_xevent->xdestroywindow.window == fl_xid(this)) {
+        // The native window is gone: let FLTK forget it, keeping quiet about the X errors that causes.
+        auto* warning = Fl::warning;
+        Fl::warning = ignoreWarning;
+        hide();
+        XSync(fl_display, False);
+        Fl::warning = warning;
+        return 1;
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+void TkTopWindow::showAt(int x, int y) {
+    const int sw = Fl::w(), sh = Fl::h();
+    int nx = this->x(), ny = this->y();
+    if (x == TK_CENTER || (x == TK_CURRENT && !everShown_))
+        nx = (sw - w()) / 2;
+    else if (x != TK_CURRENT)
+        nx = x;
+    if (y == TK_CENTER || (y == TK_CURRENT && !everShown_))
+        ny = (sh - h()) / 2;
+    else if (y != TK_CURRENT)
+        ny = y;
+    position(nx < 0 ? 0 : nx, ny < 0 ? 0 : ny);
+    everShown_ = true;
+    show();
+}
+
+void tkRunModal(TkTopWindow* window, int x, int y) {
+    window->set_modal();
+    window->showAt(x, y);
+    while (window->shown())
+        Fl::wait();
+}
+
+const char* tkPlainLabel(const char* text, bool button) {
+    static std::string escaped;
+    escaped.clear();
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '@' || (button && *p == '&')) escaped += *p;
+        escaped += *p;
+    }
+    return escaped.c_str();
+}
