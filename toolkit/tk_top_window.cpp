@@ -10,7 +10,9 @@
 
 namespace {
 
-void ignoreWarning(const char*, ...) {}
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 
@@ -21,12 +23,13 @@ TkTopWindow::TkTopWindow(int width, int height, const char* title) : Fl_Double_W
 int TkTopWindow::handle(int event) {
     if (event == 0 && fl_xevent && fl_xevent->type == DestroyNotify && shown() &&
         fl_xevent->xdestroywindow.window == fl_xid(this)) {
-        // The native window is gone: let FLTK forget it, keeping quiet about the X errors that causes.
-        auto* warning = Fl::warning;
-        Fl::warning = ignoreWarning;
+        // The native window is gone: let FLTK forget it. Freeing what belonged to it (the window, its back
+        // buffer) now fails on the server; those errors are expected and ignored.
+        XSync(fl_display, False);
+        auto* previous = XSetErrorHandler(ignoreXError);
         hide();
         XSync(fl_display, False);
-        Fl::warning = warning;
+        XSetErrorHandler(previous);
         return 1;
     }
     return Fl_Double_Window::handle(event);
