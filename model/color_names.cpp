@@ -2,12 +2,16 @@
 #include "model/color_names.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 struct NamedColor {
     const char* name;
     long value;
+    size_t length;
+    constexpr NamedColor(const char* name, long value)
+        : name(name), value(value), length(std::char_traits<char>::length(name)) {}
 };
 
 constexpr NamedColor COLORS[] = {
@@ -20,8 +24,9 @@ constexpr NamedColor COLORS[] = {
 } // namespace
 
 long colorByName(const char* name) {
+    const size_t length = std::strlen(name);
     for (const NamedColor& c : COLORS) {
-        if (std::strcmp(name, c.name) == 0) return c.value;
+        if (c.length == length && std::memcmp(name, c.name, length) == 0) return c.value;
     }
     return 0;
 }

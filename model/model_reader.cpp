@@ -13,6 +13,7 @@
 #include "model/text_scanner.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,6 +38,9 @@ enum class Command {
 struct Keyword {
     const char* text;
     Command command;
+    size_t length;
+    constexpr Keyword(const char* text, Command command)
+        : text(text), command(command), length(std::char_traits<char>::length(text)) {}
 };
 
 constexpr Keyword KEYWORDS[] = {
@@ -56,7 +60,7 @@ constexpr Keyword KEYWORDS[] = {
 // The command of a word of the given length; a word cut to fit the buffer, or holding a 0 byte, is none.
 Command commandOf(const char* word, size_t length) {
     for (const Keyword& k : KEYWORDS) {
-        if (std::strlen(k.text) == length && std::memcmp(word, k.text, length) == 0) return k.command;
+        if (k.length == length && std::memcmp(word, k.text, length) == 0) return k.command;
     }
     return Command::None;
 }

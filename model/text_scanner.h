@@ -1,8 +1,9 @@
 // text_scanner.h - the "%s", "%d" and "%lg" conversions of the model file, read straight from a stdio stream.
 //
-// TextScanner reads the stream one character at a time and pushes back at most one character, so that after
-// every conversion the stream stands exactly where fscanf with the same conversion would leave it, and the
-// primitives' readGeom and the reader can take turns on one stream. Each conversion skips leading white space
+// After every conversion the stream stands exactly where fscanf with the same conversion would leave it (past
+// the number, before the character that ended it), so the primitives' readGeom and the reader can take turns
+// on one stream, of any kind (file, pipe, memory). The scanner holds no characters of its own. Each
+// conversion skips leading white space
 // (" \t\n\v\f\r") and then behaves like glibc's:
 //   - a word is every character up to the next white space or the end of the stream;
 //   - an integer is an optional sign and decimal digits; its value is the long that strtol gives, cut to int;
@@ -34,11 +35,7 @@ public:
     int readDoubles(double* values, int count);
 
 private:
-    int get() { return getc_unlocked(stream_); }
-    void unget(int c) {
-        if (c != EOF) ungetc(c, stream_);
-    }
-    int skipSpace(); // the first character that is not white space (consumed), or EOF
+    int peekNonSpace(); // skips white space; the next character (left in the stream), or EOF
 
     FILE* stream_;
 };

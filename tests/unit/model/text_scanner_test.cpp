@@ -52,10 +52,19 @@ std::string compareInt(const std::string& text) {
     return "";
 }
 
+// Every case also runs with a long tail of other characters after it: the scanner reads long buffered runs
+// differently from short ones near the end of what the stream has buffered.
+const std::string TAIL(40, ' ');
+const std::string LETTERS(40, 'q');
+
 class RealTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealTest, MatchesSscanf) {
-    EXPECT_EQ(compareReal(GetParam()), "") << "input \"" << GetParam() << "\"";
+    const std::string text = GetParam();
+    EXPECT_EQ(compareReal(text), "") << "input \"" << text << "\"";
+    EXPECT_EQ(compareReal(text + TAIL), "") << "input \"" << text << "\" and blanks";
+    EXPECT_EQ(compareReal(text + LETTERS), "") << "input \"" << text << "\" and letters";
+    EXPECT_EQ(compareReal(text + "\n7" + TAIL), "") << "input \"" << text << "\", a line break and a 7";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 class IntTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(IntTest, MatchesSscanf) {
-    EXPECT_EQ(compareInt(GetParam()), "") << "input \"" << GetParam() << "\"";
+    const std::string text = GetParam();
+    EXPECT_EQ(compareInt(text), "") << "input \"" << text << "\"";
+    EXPECT_EQ(compareInt(text + TAIL), "") << "input \"" << text << "\" and blanks";
+    EXPECT_EQ(compareInt(text + LETTERS), "") << "input \"" << text << "\" and letters";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tricky, IntTest,
@@ -102,7 +114,7 @@ TEST(TextScannerRandomTest, RealsAndIntsMatchSscanf) {
     const char alphabet[] = "0123456789+-.eEpPxXaAfFinINt \n";
     const unsigned seed = 20240611;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> length(0, 12), pick(0, sizeof alphabet - 2);
+    std::uniform_int_distribution<int> length(0, 40), pick(0, sizeof alphabet - 2);
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 10; ++i) {
         std::string text;
@@ -127,7 +139,9 @@ TEST(TextScannerRandomTest, DecimalNumbersConvertExactly) {
         for (int d = 0; d < count; ++d)
             text += static_cast<char>('0' + digit(random));
         text.insert(std::uniform_int_distribution<int>(0, count)(random), ".");
-        text += "e" + std::to_string(exponent(random));
+        if (i % 2) text += "e" + std::to_string(exponent(random));
+        text +=
+            TAIL.substr(0, static_cast<size_t>(i % 41)); // near the end of the buffered text, or far from it
         ASSERT_EQ(compareReal(text), "") << "seed " << seed << ", input \"" << text << "\"";
     }
 }

@@ -1,0 +1,175 @@
+// Reading a generated model of one million circles: our reader against the plain stdio one, in one run.
+//
+// Before the timed runs, each reader builds the model once: both lists must be identical (a digest of every
+// field, front to back), and the first build reports its time, the memory the list takes and the process's
+// peak memory. Then Google Benchmark times both readers (the list is cleared outside the timing) and the
+// throughput ratio is printed at the end.
+#include "model/circ.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "model/quad.h"
+#include "plain_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int CIRCLES = 1000000;
+std::string modelPath;
+long modelBytes = 0;
+
+const char* const COLORS[] = {"WHITE",   "GRAY",         "DARK_GRAY", "BLACK",     "RED",    "DARK_RED",
+                              "GREEN",   "DARK_GREEN",   "BLUE",      "DARK_BLUE", "YELLOW", "DARK_YELLOW",
+                              "MAGENTA", "DARK_MAGENTA", "CYAN",      "DARK_CYAN"};
+
+// One circle record per primitive, with numbers of a few decimals as a modeller writes them.
+void writeModel(const std::string& path) {
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) std::perror(path.c_str()), std::exit(1);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < CIRCLES; ++i) {
+        std::fprintf(out, "%%CREATE.BACK 2\n%%SET.GEOM %.2f %.2f %.3f\n%%SET.COLOR %s\n%%SET.HEIGHT %.2f\n",
+                     (next() % 1000000) / 100.0, (next() % 1000000) / 100.0, 0.5 + (next() % 5000) / 1000.0,
+                     COLORS[next() % 16], (next() % 10000) / 100.0);
+    }
+    std::fputs("%END\n", out);
+    modelBytes = std::ftell(out);
+    std::fclose(out);
+}
+
+// FNV-1a over every field of every primitive, front to back.
+std::uint64_t modelDigest(size_t& count) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    count = 0;
+    if (const Prm* p = modelHead) {
+        do {
+            mix(&p->kind, sizeof p->kind);
+            mix(&p->color, sizeof p->color);
+            mix(&p->height, sizeof p->height);
+            if (auto c = dynamic_cast<const Circ*>(p)) {
+                mix(&c->cx, sizeof c->cx);
+                mix(&c->cy, sizeof c->cy);
+                mix(&c->radius, sizeof c->radius);
+            } else if (auto q = dynamic_cast<const Quad*>(p)) {
+                mix(q->vtx, sizeof q->vtx);
+            }
+            ++count;
+            p = p->next;
+        } while (p != modelHead);
+    }
+    return h;
+}
+
+// Resident and peak memory of this process in MB, from /proc.
+double procStatusMB(const char* field) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double kb = -1;
+    size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, field, n) == 0) kb = std::atof(line + n + 1);
+    }
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
+int readFile(int (*reader)(FILE*)) {
+    FILE* in = std::fopen(modelPath.c_str(), "r");
+    if (!in) std::perror(modelPath.c_str()), std::exit(1);
+    int result = reader(in);
+    std::fclose(in);
+    return result;
+}
+
+void readerBenchmark(benchmark::State& state, int (*reader)(FILE*)) {
+    for (auto _ : state) {
+        if (readFile(reader) != 1) state.SkipWithError("the model did not read");
+        state.PauseTiming();
+        clearModel();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * modelBytes);
+    state.counters["primitives/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * CIRCLES, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(readerBenchmark, ours, readModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, plain_stdio, plainReadModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Remembers each benchmark's mean real and CPU time per iteration for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            Times& t = times[run.run_name.function_name];
+            t.real = run.GetAdjustedRealTime();
+            t.cpu = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    struct Times {
+        double real = 0, cpu = 0;
+    };
+    std::map<std::string, Times> times; // by benchmark name
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    modelPath = "/tmp/prizma-bench-circles-" + std::to_string(getpid()) + ".prz";
+    writeModel(modelPath);
+    std::printf("model: %d circles, %.1f MB\n", CIRCLES, modelBytes / 1e6);
+
+    // One build with each reader: time and memory of ours, identical lists.
+    const double rssBefore = procStatusMB("VmRSS:");
+    auto start = std::chrono::steady_clock::now();
+    int result = readFile(readModel);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rssAfter = procStatusMB("VmRSS:");
+    size_t oursCount, plainCount;
+    const std::uint64_t ours = modelDigest(oursCount);
+    clearModel();
+    int plainResult = readFile(plainReadModel);
+    const std::uint64_t plain = modelDigest(plainCount);
+    clearModel();
+    std::printf("build with our reader: %.3f s, list %.1f MB, process peak %.1f MB\n", seconds,
+                rssAfter - rssBefore, procStatusMB("VmHWM:"));
+    std::printf(
+        "results: ours %d (%zu primitives, digest %016llx), plain %d (%zu primitives, digest %016llx): %s\n",
+        result, oursCount, static_cast<unsigned long long>(ours), plainResult, plainCount,
+        static_cast<unsigned long long>(plain),
+        result == plainResult && ours == plain && oursCount == plainCount ? "identical" : "DIFFERENT");
+    if (result != plainResult || ours != plain || oursCount != plainCount) {
+        std::remove(modelPath.c_str());
+        return 1;
+    }
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::remove(modelPath.c_str());
+
+    auto fast = reporter.times.find("readerBenchmark/ours");
+    auto slow = reporter.times.find("readerBenchmark/plain_stdio");
+    if (fast != reporter.times.end() && slow != reporter.times.end() && fast->second.real > 0) {
+        std::printf("throughput ratio, ours / plain stdio: %.2fx in real time, %.2fx in CPU time\n",
+                    slow->second.real / fast->second.real, slow->second.cpu / fast->second.cpu);
+    }
+    return 0;
+}
