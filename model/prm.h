@@ -7,6 +7,7 @@
 // Circ (circ.h) and Quad (quad.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 class Prm {
@@ -47,6 +48,10 @@ public:
 
     Prm(const Prm&) = delete;
     Prm& operator=(const Prm&) = delete;
+
+    // Primitives live in the primitive pool (prm_pool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     Prm* next;     // next primitive of the circular list, towards the back
     Prm* prev;     // previous primitive, towards the front

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -87,17 +88,23 @@ double procStatusMB(const char* field) {
     return kb / 1024.0;
 }
 
-int readFile(int (*reader)(FILE*)) {
+// Reads the model with a reader; bufferSize 0 keeps stdio's own buffer (4 KiB for a file here).
+int readFile(int (*reader)(FILE*), size_t bufferSize = 0) {
+    static std::vector<char> buffer;
     FILE* in = std::fopen(modelPath.c_str(), "r");
     if (!in) std::perror(modelPath.c_str()), std::exit(1);
+    if (bufferSize) {
+        buffer.resize(bufferSize);
+        std::setvbuf(in, buffer.data(), _IOFBF, bufferSize);
+    }
     int result = reader(in);
     std::fclose(in);
     return result;
 }
 
-void readerBenchmark(benchmark::State& state, int (*reader)(FILE*)) {
+void readerBenchmark(benchmark::State& state, int (*reader)(FILE*), size_t bufferSize) {
     for (auto _ : state) {
-        if (readFile(reader) != 1) state.SkipWithError("the model did not read");
+        if (readFile(reader, bufferSize) != 1) state.SkipWithError("the model did not read");
         state.PauseTiming();
         clearModel();
         state.ResumeTiming();
@@ -107,15 +114,28 @@ void readerBenchmark(benchmark::State& state, int (*reader)(FILE*)) {
         benchmark::Counter(static_cast<double>(state.iterations()) * CIRCLES, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(readerBenchmark, ours, readModel)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(readerBenchmark, plain_stdio, plainReadModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each reader with stdio's default buffer, then with a 1 MiB buffer (set with setvbuf after fopen), which
+// shows how much of the time goes to read() system calls of 4 KiB.
+constexpr size_t BIG_BUFFER = 1 << 20;
+BENCHMARK_CAPTURE(readerBenchmark, ours, readModel, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, plain_stdio, plainReadModel, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, ours_1MiB_buffer, readModel, BIG_BUFFER)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, plain_stdio_1MiB_buffer, plainReadModel, BIG_BUFFER)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// Remembers each benchmark's mean real and CPU time per iteration for the closing ratio.
+// Remembers each benchmark's real and CPU time per iteration (the median with repetitions) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
+            // one run, or the median of repetitions
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
             Times& t = times[run.run_name.function_name];
             t.real = run.GetAdjustedRealTime();
             t.cpu = run.GetAdjustedCPUTime();
@@ -165,11 +185,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::remove(modelPath.c_str());
 
-    auto fast = reporter.times.find("readerBenchmark/ours");
-    auto slow = reporter.times.find("readerBenchmark/plain_stdio");
-    if (fast != reporter.times.end() && slow != reporter.times.end() && fast->second.real > 0) {
-        std::printf("throughput ratio, ours / plain stdio: %.2fx in real time, %.2fx in CPU time\n",
-                    slow->second.real / fast->second.real, slow->second.cpu / fast->second.cpu);
+    for (const char* suffix : {"", "_1MiB_buffer"}) {
+        auto fast = reporter.times.find(std::string("readerBenchmark/ours") + suffix);
+        auto slow = reporter.times.find(std::string("readerBenchmark/plain_stdio") + suffix);
+        if (fast == reporter.times.end() || slow == reporter.times.end() || fast->second.real <= 0) continue;
+        std::printf("throughput ratio%s, ours / plain stdio: %.2fx in real time, %.2fx in CPU time\n",
+                    *suffix ? " with 1 MiB stdio buffers" : "", slow->second.real / fast->second.real,
+                    slow->second.cpu / fast->second.cpu);
     }
     return 0;
 }
