@@ -3,8 +3,7 @@
 // After every conversion the stream stands exactly where fscanf with the same conversion would leave it (past
 // the number, before the character that ended it), so the primitives' readGeom and the reader can take turns
 // on one stream, of any kind (file, pipe, memory). The scanner holds no characters of its own. Each
-// conversion skips leading white space
-// (" \t\n\v\f\r") and then behaves like glibc's:
+// conversion skips leading white space (" \t\n\v\f\r") and then behaves like glibc's:
 //   - a word is every character up to the next white space or the end of the stream;
 //   - an integer is an optional sign and decimal digits; its value is the long that strtol gives, cut to int;
 //   - a real takes the longest run of characters that could still begin a number (sign, digits, one point,
