@@ -74,6 +74,48 @@ inline void writeRun(int xs, int xe, int y) {
         c2dLine(xs, y, xe, y);
 }
 
+// Depths below this bound convert to a 64-bit integer without overflow, whatever the rounding of the steps.
+constexpr double kIntegerDepthLimit = 1099511627776.0; // 2^40
+
+// Fills columns x .. last of a span whose depths all lie in (0, 2^40). For such z and an integer s,
+// z >= s exactly when truncate(z) >= s, so the test compares integers, and the truncation is the value
+// stored. The sequence of z is the same repeated addition as everywhere.
+inline void fillPositive(std::uint32_t* row, int x, int last, int y, double z, double dz) {
+    while (x <= last) {
+        // hidden stretch
+        std::int64_t t = static_cast<std::int64_t>(z);
+        while (t < row[x]) {
+            z += dz;
+            if (++x > last) return;
+            t = static_cast<std::int64_t>(z);
+        }
+        // visible run
+        const int start = x;
+        do {
+            row[x] = static_cast<std::uint32_t>(t);
+            z += dz;
+            if (++x > last) break;
+            t = static_cast<std::int64_t>(z);
+        } while (t >= row[x]);
+        writeRun(start, x - 1, y);
+    }
+}
+
+// The same for any depths: the test in floating point, the stored value through prjToDepth.
+void fillAny(std::uint32_t* row, int x, int last, int y, double z, double dz) {
+    int runStart = -1;
+    for (; x <= last; ++x, z += dz) {
+        if (z >= row[x]) { // visible (equal depth wins)
+            row[x] = prjToDepth(z);
+            if (runStart < 0) runStart = x;
+        } else if (runStart >= 0) { // hidden: the run before it ends
+            writeRun(runStart, x - 1, y);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0) writeRun(runStart, last, y);
+}
+
 } // namespace
 
 int zbInit() {
@@ -225,17 +267,10 @@ void zbFillSpan(int y, const Crossing& left, const Crossing& right) {
         z += dz; // columns left of the raster (never met with clamped vertices)
     const int last = xr < bufferWidth ? xr : bufferWidth - 1;
     std::uint32_t* row = zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth;
-    int runStart = -1;
-    for (; x <= last; ++x, z += dz) {
-        if (z >= row[x]) { // visible (equal depth wins)
-            row[x] = static_cast<std::uint32_t>(static_cast<std::int64_t>(z));
-            if (runStart < 0) runStart = x;
-        } else if (runStart >= 0) { // hidden: the run before it ends
-            writeRun(runStart, x - 1, y);
-            runStart = -1;
-        }
-    }
-    if (runStart >= 0) writeRun(runStart, last, y);
+    if (left.z >= 1.0 && right.z >= 1.0 && left.z < kIntegerDepthLimit && right.z < kIntegerDepthLimit)
+        fillPositive(row, x, last, y, z, dz);
+    else
+        fillAny(row, x, last, y, z, dz);
 }
 
 void zbScanConvert() {

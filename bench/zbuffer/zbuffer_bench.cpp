@@ -1,0 +1,93 @@
+// zbuffer_bench.cpp - the software Z-buffer against Mesa's llvmpipe on the same facets at 1920 x 1080.
+//
+// Ours: clear the canvas image to grey, zero the depth buffer, then for every facet zbBeginPolygon, one
+// prjTransformPoint + zbAddVertex per vertex, zbEndPolygon. Mesa: glClear + draw + glFinish + glReadPixels.
+// Both are timed in wall-clock time (llvmpipe renders on worker threads). The counter "agree" is the
+// fraction of pixels on which the two pictures have the same colour.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/zbuffer/bench_scenes.h"
+#include "bench/zbuffer/mesa_renderer.h"
+#include "zbuffer/canvas2d.h"
+#include "zbuffer/projection.h"
+#include "zbuffer/rasterizer.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+using SceneMaker = BenchScene (*)(int, int);
+
+void renderOurs(const BenchScene& scene) {
+    c2dBackground(0xBFBFBF);
+    c2dClear();
+    std::memset(zbDepthBuffer, 0, sizeof(std::uint32_t) * kWidth * kHeight);
+    for (const Facet& f : scene.facets) {
+        zbBeginPolygon(f.color);
+        for (int i = 0; i < f.count; ++i) {
+            double x = f.v[i][0], y = f.v[i][1], z = f.v[i][2];
+            prjTransformPoint(x, y, z);
+            zbAddVertex(x, y, z);
+        }
+        zbEndPolygon();
+    }
+}
+
+double agreement(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
+    return double(same) / a.size();
+}
+
+void BM_Ours(benchmark::State& state, SceneMaker make) {
+    prjWidth = kWidth;
+    prjHeight = kHeight;
+    const BenchScene scene = make(kWidth, kHeight);
+    if (!zbInit()) {
+        state.SkipWithError("zbInit failed");
+        return;
+    }
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(kWidth) * kHeight);
+    Canvas2D* canvas = c2dCreate(image.data(), kWidth, kHeight);
+    c2dActivate(canvas);
+    for (auto _ : state) {
+        renderOurs(scene);
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.counters["facets"] = double(scene.facets.size());
+    MesaRenderer mesa(kWidth, kHeight);
+    if (mesa.ok()) {
+        mesa.load(scene);
+        mesa.render();
+        state.counters["agree"] = agreement(image, mesa.picture());
+    }
+    c2dKill(canvas);
+}
+
+void BM_Mesa(benchmark::State& state, SceneMaker make) {
+    prjWidth = kWidth;
+    prjHeight = kHeight;
+    const BenchScene scene = make(kWidth, kHeight);
+    MesaRenderer mesa(kWidth, kHeight);
+    if (!mesa.ok()) {
+        state.SkipWithError("no OSMesa context");
+        return;
+    }
+    mesa.load(scene);
+    mesa.render(); // compiles the shaders before timing
+    state.SetLabel(mesa.rendererName());
+    for (auto _ : state) mesa.render();
+    state.counters["facets"] = double(scene.facets.size());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Ours, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Mesa, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Mesa, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
