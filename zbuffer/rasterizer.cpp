@@ -36,6 +36,8 @@ constexpr int kFirstVertexCapacity = 10;
 int bufferWidth = 0; // size the depth buffer was allocated for
 int bufferHeight = 0;
 bool polygonIncomplete = false; // a vertex was lost because the vertex list could not grow
+ZbPolygonObserver observer = nullptr;
+void* observerUser = nullptr;
 
 // The depth buffer fits the current raster; otherwise (prjWidth or prjHeight changed after zbInit) nothing
 // is drawn, so the buffer is never indexed beyond its end.
@@ -173,11 +175,17 @@ void zbAddVertex(double x, double y, double z) {
 
 void zbEndPolygon() {
     if (!bufferReady() || polygonIncomplete) return;
+    if (observer) observer(observerUser, zbPixelColor, zbVertexCount, zbVertices);
     const double* v = zbVertices;
     for (int i = 0; i < 3 * zbVertexCount; ++i) {
         if (!insideUnitCube(v[i])) return; // clipped: the polygon is dropped whole
     }
     zbScanConvert();
+}
+
+void zbSetPolygonObserver(ZbPolygonObserver fn, void* user) {
+    observer = fn;
+    observerUser = user;
 }
 
 int zbBuildEdges(int* ymin, int* ymax) {

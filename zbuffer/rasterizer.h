@@ -50,6 +50,13 @@ void zbBeginPolygon(long color);                // new polygon; also the canvas'
 void zbAddVertex(double x, double y, double z); // appends an NDC vertex
 void zbEndPolygon();                            // clip test, then scan conversion
 
+// ---- Observing, for tests
+// ------------------------------------------------------------------------------------ Called by zbEndPolygon
+// with every polygon it receives while a depth buffer exists, before the clip test: its colour, vertex count
+// and vertices (x y z each, NDC). Null stops it.
+using ZbPolygonObserver = void (*)(void* user, long color, int count, const double* vertices);
+void zbSetPolygonObserver(ZbPolygonObserver fn, void* user);
+
 // ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
 // Fills zbEdgeTable from the current polygon; returns the edge count and the overall row range.
 int zbBuildEdges(int* ymin, int* ymax);

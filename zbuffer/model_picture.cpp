@@ -1,0 +1,33 @@
+// model_picture.cpp - headless rendering of the model (see model_picture.h).
+#include "zbuffer/model_picture.h"
+
+#include "model/model_list.h"
+#include "model/prm.h"
+#include "zbuffer/canvas2d.h"
+#include "zbuffer/projection.h"
+#include "zbuffer/rasterizer.h"
+
+void drawModelZbuffer() {
+    Prm* p = modelHead;
+    if (!p) return;
+    do {
+        p->drawSolidZbuffer();
+        p = p->next;
+    } while (p != modelHead);
+}
+
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels) {
+    prjWidth = width;
+    prjHeight = height;
+    if (!zbInit()) return 0;
+    Canvas2D* canvas = c2dCreate(pixels, width, height);
+    if (!canvas) return 0;
+    Canvas2D* previous = c2dActivate(canvas);
+    c2dBackground(0xBFBFBF);
+    c2dClear();
+    loadSnapshotCamera(camera);
+    drawModelZbuffer();
+    c2dKill(canvas);
+    c2dActivate(previous);
+    return 1;
+}

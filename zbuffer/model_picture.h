@@ -1,0 +1,20 @@
+// model_picture.h - the model, rendered headless by the software Z-buffer into an image or a PNG file.
+//
+// The picture is what the snapshot window shows for the same camera: a grey (191, 191, 191) background and
+// every primitive's flat-shaded facets, front to back along the model list, depth-tested.
+#pragma once
+
+#include <cstdint>
+
+#include "zbuffer/snapshot_camera.h"
+
+// Every primitive's drawSolidZbuffer, from modelHead to the back of the list.
+void drawModelZbuffer();
+
+// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,
+// prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as it was. 1 on success, 0 when
+// the raster cannot be allocated.
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels);
+
+// Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file; true on success.
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);

@@ -1,0 +1,88 @@
+// prizma_render_main.cpp - prizma-render: draws a model file with the software Z-buffer into a PNG file,
+// without a display.
+//
+//   prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]
+//
+// The camera looks along --view (default 0.6,1,-0.8: from the front, above) at the whole model, whose box
+// reaches from z = 0 up to the larger of the model's size and its tallest primitive. Exit status 0 on
+// success, 1 with a message on standard error otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "model/prm.h"
+#include "zbuffer/model_picture.h"
+
+namespace {
+
+int fail(const char* message, const char* detail = "") {
+    std::fprintf(stderr, "prizma-render: %s%s\n", message, detail);
+    return 1;
+}
+
+int usage() {
+    return fail(
+        "usage: prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]");
+}
+
+// Highest top face of the model (0 for an empty list).
+double tallest() {
+    double h = 0.0;
+    Prm* p = modelHead;
+    if (!p) return h;
+    do {
+        if (p->height > h) h = p->height;
+        p = p->next;
+    } while (p != modelHead);
+    return h;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    int width = 800, height = 600;
+    double view[3] = {0.6, 1.0, -0.8}, fov = 30.0;
+    bool perspective = true;
+    for (int i = 3; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--size") && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0 ||
+                width > 16384 || height > 16384)
+                return fail("bad size: ", argv[i]);
+        } else if (!std::strcmp(argv[i], "--view") && hasValue) {
+            if (std::sscanf(argv[++i], "%lf,%lf,%lf", &view[0], &view[1], &view[2]) != 3)
+                return fail("bad view direction: ", argv[i]);
+        } else if (!std::strcmp(argv[i], "--fov") && hasValue) {
+            fov = std::atof(argv[++i]);
+            if (!(fov > 0.0 && fov < 180.0)) return fail("bad field of view: ", argv[i]);
+        } else if (!std::strcmp(argv[i], "--parallel")) {
+            perspective = false;
+        } else {
+            return usage();
+        }
+    }
+
+    FILE* in = std::fopen(argv[1], "r");
+    if (!in) return fail("cannot open ", argv[1]);
+    const int complete = readModel(in);
+    std::fclose(in);
+    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
+    if (!modelBox(box[0][0], box[1][0], box[0][1], box[1][1])) return fail("no primitives in ", argv[1]);
+    if (!complete) std::fprintf(stderr, "prizma-render: %s is incomplete; drawing what was read\n", argv[1]);
+    const double size =
+        box[1][0] - box[0][0] > box[1][1] - box[0][1] ? box[1][0] - box[0][0] : box[1][1] - box[0][1];
+    box[0][2] = 0.0;
+    box[1][2] = tallest() > size ? tallest() : size;
+
+    const SnapshotCamera camera =
+        fitSnapshotCamera(box[0], box[1], view, perspective, fov, double(width) / height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    if (!renderModelPicture(camera, width, height, pixels.data())) return fail("cannot allocate the raster");
+    clearModel();
+    if (!writePng(argv[2], pixels.data(), width, height)) return fail("cannot write ", argv[2]);
+    return 0;
+}
