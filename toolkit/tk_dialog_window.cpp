@@ -10,7 +10,7 @@ namespace {
 // Window controls close the dialog (hide it); Escape, which FLTK also routes here, does not.
 void onClose(Fl_Widget* widget, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-    widget->hide();
+    tkCloseWindow(widget->as_window());
 }
 
 } // namespace

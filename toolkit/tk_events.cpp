@@ -14,9 +14,19 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <cstdio>
+
 namespace {
 
 bool opened = false;
+
+// An X error is reported and the program goes on (Xlib's own handler would end the process).
+int reportXError(Display* display, XErrorEvent* error) {
+    char text[128];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "prizma: X error: %s (request %d)\n", text, error->request_code);
+    return 0;
+}
 
 TkElement* focusedElement(Fl_Window* window) {
     for (Fl_Widget* w = Fl::focus(); w; w = w->parent()) {
@@ -69,6 +79,7 @@ int tkOpen(int*, char***) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return -1;
     fl_open_display(display);
+    XSetErrorHandler(reportXError);
     Fl::scheme("gtk+");
     Fl::event_dispatch(dispatch);
     opened = true;

@@ -75,7 +75,7 @@ public:
 
 private:
     static void onEnter(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->accept(); }
-    static void onCancel(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->window_.hide(); }
+    static void onCancel(Fl_Widget*, void* self) { tkCloseWindow(&static_cast<FileDialog*>(self)->window_); }
     static void onBrowse(Fl_Widget*, void* self) { static_cast<FileDialog*>(self)->browse(); }
 
     void show(const std::string& folder);

@@ -32,7 +32,7 @@ void onButton(Fl_Widget* button, void* number) {
 }
 
 void onClose(Fl_Widget* window, void*) {
-    window->hide();
+    tkCloseWindow(window->as_window());
 }
 
 int runBox(const char* title, const char* text, const std::vector<const char*>& captions) {

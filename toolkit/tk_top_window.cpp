@@ -20,19 +20,15 @@ TkTopWindow::TkTopWindow(int width, int height, const char* title) : Fl_Double_W
     copy_label(title ? title : "");
 }
 
-int TkTopWindow::handle(int event) {
-    if (event == 0 && fl_xevent && fl_xevent->type == DestroyNotify && shown() &&
-        fl_xevent->xdestroywindow.window == fl_xid(this)) {
-        // The native window is gone: let FLTK forget it. Freeing what belonged to it (the window, its back
-        // buffer) now fails on the server; those errors are expected and ignored.
-        XSync(fl_display, False);
-        auto* previous = XSetErrorHandler(ignoreXError);
-        hide();
-        XSync(fl_display, False);
-        XSetErrorHandler(previous);
-        return 1;
-    }
-    return Fl_Double_Window::handle(event);
+void tkCloseWindow(Fl_Window* window) {
+    if (!fl_xevent || fl_xevent->type != DestroyNotify) return window->hide();
+    // FLTK reports a native window destroyed from outside as a close request. Freeing what belonged to it
+    // (the window, its back buffer) now fails on the server; those errors are expected and ignored.
+    XSync(fl_display, False);
+    auto* previous = XSetErrorHandler(ignoreXError);
+    window->hide();
+    XSync(fl_display, False);
+    XSetErrorHandler(previous);
 }
 
 void TkTopWindow::showAt(int x, int y) {

@@ -1,8 +1,9 @@
 // tk_top_window.h - the top-level window of every dialog and box the toolkit shows.
 //
-// Besides the double-buffered FLTK window it copes with a native window destroyed from outside (a window
-// manager's or xdotool's destroy request): the window is then hidden as if it had been closed, without the
-// X errors that FLTK would otherwise report for the vanished window.
+// A double-buffered FLTK window placed on the screen by the toolkit's position codes. Its close callback
+// hides it with tkCloseWindow, which also copes with a native window destroyed from outside (a window
+// manager's or xdotool's destroy request, which FLTK reports as a close): the window is hidden without the X
+// errors that freeing the vanished window would otherwise raise.
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
@@ -10,13 +11,15 @@
 class TkTopWindow : public Fl_Double_Window {
 public:
     TkTopWindow(int width, int height, const char* title);
-    int handle(int event) override;
     void showAt(int x, int y); // screen position, or TK_CENTER / TK_CURRENT per axis
     bool everShown() const { return everShown_; }
 
 private:
     bool everShown_ = false;
 };
+
+// Hides a window on a close request (window controls, Escape, or its native window destroyed from outside).
+void tkCloseWindow(Fl_Window* window);
 
 // Shows the window modally and returns when it is hidden.
 void tkRunModal(TkTopWindow* window, int x, int y);

@@ -99,7 +99,7 @@ void tkMessage(const char* title, const char* text); // modal, one OK button
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3);
 
 // ---- GL canvas -----------------------------------------------------------------------------------------
-void tkGLMakeCurrent(TkElement* glCanvas);
+void tkGLMakeCurrent(TkElement* glCanvas); // does nothing until the canvas's dialog is shown
 int tkGLIsCurrent(TkElement* glCanvas);
 void tkGLSwapBuffers(TkElement* glCanvas);
 // Builds bitmap glyph display lists of the canvas's fixed-width font: list (listBase + c) draws character c

@@ -35,6 +35,7 @@ xdotool windowclose "$win"
 wait_exit $pid
 status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after closing the window, not 0"
+grep -q "X error" "$work/err" && fail "X errors on standard error"
 
 PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
 pid=$!

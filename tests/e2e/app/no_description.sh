@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Without prizma.led in the working folder (nor beside the executable) the only window is the alarm
-# "Erro no arquivo prizma.led!" with one " OK " button; dismissing it (Enter, or a click on the button)
-# ends the program with exit code 1.
+# "Erro no arquivo prizma.led!" with one " OK " button; dismissing it (Enter, a click on the button, or
+# closing its window) ends the program with exit code 1.
 source "$(dirname "$0")/../toolkit/e2e_lib.sh"
 mkdir "$work/bin"
 cp "$1" "$work/bin/prizma"
 cd "$work"
 
-for dismiss in enter click; do
+for dismiss in enter click close; do
     PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
     pid=$!
     win=$(find_window "Erro no arquivo prizma.led!") || true
@@ -18,6 +18,8 @@ for dismiss in enter click; do
     geometry "$win"
     if [[ $dismiss == enter ]]; then
         xdotool windowfocus --sync "$win" key Return
+    elif [[ $dismiss == close ]]; then
+        xdotool windowclose "$win"
     else
         import -window root "$work/shot.png"
         # the one button sits centred, its middle 30 pixels above the bottom edge; left of it is background
@@ -29,5 +31,6 @@ for dismiss in enter click; do
     wait_exit $pid
     status=$?
     [[ $status -eq 1 ]] || fail "exit code $status after $dismiss, not 1"
+    grep -q "X error" "$work/err" && fail "X errors on standard error"
 done
 echo PASS
