@@ -1,0 +1,133 @@
+// VglNotifierIdle.cpp - idle tasks of the event hub and the process-wide list of hubs (see VglNotifier.h).
+//
+// During the idle pass the task list is walked in place, so nothing unlinks a task before the pass is over:
+// new tasks wait in pendingIdleTasks, RemoveIdle only marks a task finished (mode 0), and a cancellation of
+// mode-2 tasks that arrives inside the pass marks them finished too. At the end of the pass the waiting tasks
+// move to the end of the list and every finished task is dropped, each with IdleTaskRemoved. A task that is
+// requested again while it waits is merged with itself, wherever it waits.
+#include "vgl/VglNotifier.h"
+
+#include <initializer_list>
+
+#include "vgl/handlers/VglHandler.h"
+
+VglNotifier::Idle* VglNotifier::FindIdle(VglIdleFunc func, void* data) {
+    for (auto* list : {&idleTasks, &pendingIdleTasks})
+        for (auto* node = list->Head(); node; node = node->next)
+            if (node->element.func == func && node->element.data == data) return &node->element;
+    return nullptr;
+}
+
+bool VglNotifier::AddIdle(VglIdleFunc func, void* data, int mode) {
+    if (shutDown || !func) return false;
+    if (Idle* task = FindIdle(func, data)) {
+        if (mode > task->mode) task->mode = mode;
+        return false;
+    }
+    (runningIdle ? pendingIdleTasks : idleTasks).InsertAt(0, Idle{func, data, mode});
+    IdleTaskAdded();
+    return true;
+}
+
+bool VglNotifier::RemoveIdle(VglIdleFunc func, void* data) {
+    Idle* task = FindIdle(func, data);
+    if (!task) return false;
+    task->mode = 0; // dropped at the end of the next idle pass
+    return true;
+}
+
+void VglNotifier::CancelUntilInputTasks() {
+    auto untilInput = [](const Idle& task) { return task.mode == 2; };
+    if (runningIdle) {
+        for (auto* list : {&idleTasks, &pendingIdleTasks})
+            for (auto* node = list->Head(); node; node = node->next)
+                if (untilInput(node->element)) node->element.mode = 0;
+        return;
+    }
+    for (int n = idleTasks.RemoveWhere(untilInput); n > 0; --n)
+        IdleTaskRemoved();
+}
+
+bool VglNotifier::IdleSuspended() const {
+    for (auto* node = handlers.Head(); node; node = node->next)
+        if (node->element->IsActive() && node->element->SuspendsIdle()) return true;
+    return false;
+}
+
+void VglNotifier::DropFinishedTasks() {
+    const int n = idleTasks.RemoveWhere([](const Idle& task) { return task.mode == 0; });
+    for (int i = 0; i < n; ++i)
+        IdleTaskRemoved();
+}
+
+void VglNotifier::RunIdle() {
+    if (runningIdle) return; // a pass started from inside a task
+    runningIdle = true;
+    if (!IdleSuspended()) {
+        for (auto* node = idleTasks.Head(); node; node = node->next) {
+            Idle& task = node->element;
+            if (task.mode == 0) continue;
+            task.func(task.data);
+            if (task.mode == 1) task.mode = 0; // ran once
+        }
+    }
+    pendingIdleTasks.MoveAllTo(idleTasks);
+    DropFinishedTasks();
+    runningIdle = false;
+}
+
+// ---- All hubs --------------------------------------------------------------------------------------------
+
+// Never destroyed, so that hubs outliving static destruction can still leave it.
+DsPList<VglNotifier>& VglNotifier::GetAll() {
+    static auto* all = new DsPList<VglNotifier>;
+    return *all;
+}
+
+void VglNotifier::RunAllIdle() {
+    for (auto* node = GetAll().Head(); node;) {
+        auto* next = node->next;
+        node->element->RunIdle();
+        node = next;
+    }
+}
+
+namespace {
+
+// Calls fn on every hub that receives the element's events.
+template <class Fn>
+void forEachHubOf(void* element, Fn fn) {
+    for (auto* node = VglNotifier::GetAll().Head(); node;) {
+        auto* next = node->next;
+        if (node->element->IsFor(element)) fn(node->element);
+        node = next;
+    }
+}
+
+} // namespace
+
+void VglNotifier::DeliverKey(void* element, int key, int pressed, float x, float y, int ctrl, int shift) {
+    forEachHubOf(element, [&](VglNotifier* hub) {
+        if (pressed == 1) hub->CancelUntilInputTasks();
+        hub->KeyEvent(key, pressed, x, y, ctrl, shift);
+    });
+}
+
+void VglNotifier::DeliverButton(void* element, int b, int pressed, float x, float y, int ctrl, int shift) {
+    forEachHubOf(element, [&](VglNotifier* hub) {
+        if (pressed == 1) hub->CancelUntilInputTasks();
+        hub->ButtonEvent(b, pressed, x, y, ctrl, shift);
+    });
+}
+
+void VglNotifier::DeliverMotion(void* element, float x, float y, int ctrl, int shift) {
+    forEachHubOf(element, [&](VglNotifier* hub) { hub->MotionEvent(x, y, ctrl, shift); });
+}
+
+void VglNotifier::DeliverEnterLeave(void* element, int entered) {
+    forEachHubOf(element, [&](VglNotifier* hub) { hub->EnterLeaveEvent(entered); });
+}
+
+void VglNotifier::DeliverWheel(void* element, float delta, float x, float y, int ctrl, int shift) {
+    forEachHubOf(element, [&](VglNotifier* hub) { hub->WheelEvent(delta, x, y, ctrl, shift); });
+}
