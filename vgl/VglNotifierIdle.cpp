@@ -2,9 +2,10 @@
 //
 // During the idle pass the task list is walked in place, so nothing unlinks a task before the pass is over:
 // new tasks wait in pendingIdleTasks, RemoveIdle only marks a task finished (mode 0), and a cancellation of
-// mode-2 tasks that arrives inside the pass marks them finished too. At the end of the pass the waiting tasks
-// move to the end of the list and every finished task is dropped, each with IdleTaskRemoved. A task that is
-// requested again while it waits is merged with itself, wherever it waits.
+// mode-2 tasks that arrives inside the pass marks them finished too. A run-once task is marked finished just
+// before its call rather than after it, so that a request for it made by the call itself is not lost. At the
+// end of the pass the waiting tasks move to the end of the list and every finished task is dropped, each with
+// IdleTaskRemoved. A task that is requested again while it waits is merged with itself, wherever it waits.
 #include "vgl/VglNotifier.h"
 
 #include <initializer_list>
@@ -67,8 +68,8 @@ void VglNotifier::RunIdle() {
         for (auto* node = idleTasks.Head(); node; node = node->next) {
             Idle& task = node->element;
             if (task.mode == 0) continue;
+            if (task.mode == 1) task.mode = 0; // runs once; a request made while it runs revives it
             task.func(task.data);
-            if (task.mode == 1) task.mode = 0; // ran once
         }
     }
     pendingIdleTasks.MoveAllTo(idleTasks);
