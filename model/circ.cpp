@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+static_assert(alignof(Circ) <= 8, "primitives come from the pool, which aligns to 8 bytes");
+
 namespace {
 
 constexpr double MIN_RADIUS = 0.001;

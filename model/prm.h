@@ -49,7 +49,7 @@ public:
     Prm(const Prm&) = delete;
     Prm& operator=(const Prm&) = delete;
 
-    // Primitives live in the primitive pool (prm_pool.h).
+    // Primitives live in the primitive pool (prm_pool.h), which aligns them to 8 bytes.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+static_assert(alignof(Quad) <= 8, "primitives come from the pool, which aligns to 8 bytes");
+
 namespace {
 
 bool validIndex(int index) {
