@@ -26,7 +26,10 @@ constexpr NamedColor COLORS[] = {
 long colorByName(const char* name) {
     const size_t length = std::strlen(name);
     for (const NamedColor& c : COLORS) {
-        if (c.length == length && std::memcmp(name, c.name, length) == 0) return c.value;
+        // names of one length differ in their last letter, so at most one full compare is made
+        if (c.length == length && c.name[length - 1] == name[length - 1] &&
+            std::memcmp(name, c.name, length) == 0)
+            return c.value;
     }
     return 0;
 }

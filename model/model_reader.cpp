@@ -13,7 +13,6 @@
 #include "model/text_scanner.h"
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -35,32 +34,40 @@ enum class Command {
     None, // a word that is no keyword
 };
 
-struct Keyword {
-    const char* text;
-    Command command;
-    size_t length;
-    constexpr Keyword(const char* text, Command command)
-        : text(text), command(command), length(std::char_traits<char>::length(text)) {}
-};
-
-constexpr Keyword KEYWORDS[] = {
-    {"CREATE.FRONT", Command::CreateFront},
-    {"CREATE.BACK", Command::CreateBack},
-    {"MOVE.FRONT", Command::MoveFront},
-    {"MOVE.BACK", Command::MoveBack},
-    {"SET.GEOM", Command::SetGeom},
-    {"SET.COLOR", Command::SetColor},
-    {"SET.HEIGHT", Command::SetHeight},
-    {"TRANSLATE", Command::Translate},
-    {"TRANSLATE.VERTEX", Command::TranslateVertex},
-    {"TRANSLATE.SIDE", Command::TranslateSide},
-    {"END", Command::End},
-};
-
-// The command of a word of the given length; a word cut to fit the buffer, or holding a 0 byte, is none.
-Command commandOf(const char* word, size_t length) {
-    for (const Keyword& k : KEYWORDS) {
-        if (k.length == length && std::memcmp(word, k.text, length) == 0) return k.command;
+// The command of a word of the given length. A word cut to fit the buffer, or holding a 0 byte, is none.
+// Compared by length first, then with constant-size compares (which the compiler does inline).
+Command commandOf(const char* w, size_t length) {
+    auto is = [w](const char* keyword, size_t n) { return std::memcmp(w, keyword, n) == 0; };
+    switch (length) {
+    case 3:
+        if (is("END", 3)) return Command::End;
+        break;
+    case 8:
+        if (is("SET.GEOM", 8)) return Command::SetGeom;
+        break;
+    case 9:
+        if (is("SET.COLOR", 9)) return Command::SetColor;
+        if (is("MOVE.BACK", 9)) return Command::MoveBack;
+        if (is("TRANSLATE", 9)) return Command::Translate;
+        break;
+    case 10:
+        if (is("SET.HEIGHT", 10)) return Command::SetHeight;
+        if (is("MOVE.FRONT", 10)) return Command::MoveFront;
+        break;
+    case 11:
+        if (is("CREATE.BACK", 11)) return Command::CreateBack;
+        break;
+    case 12:
+        if (is("CREATE.FRONT", 12)) return Command::CreateFront;
+        break;
+    case 14:
+        if (is("TRANSLATE.SIDE", 14)) return Command::TranslateSide;
+        break;
+    case 16:
+        if (is("TRANSLATE.VERTEX", 16)) return Command::TranslateVertex;
+        break;
+    default:
+        break;
     }
     return Command::None;
 }

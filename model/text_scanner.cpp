@@ -264,7 +264,11 @@ int TextScanner::readWord(char* buf, size_t size, size_t& length) {
         p = findSpace(p, end);
         ended = p < end;
         const size_t run = static_cast<size_t>(p - start);
-        if (n < size - 1) std::memcpy(buf + n, start, run < size - 1 - n ? run : size - 1 - n);
+        if (n == 0 && run < 16 && size > 16 && end - start >= 16) {
+            std::memcpy(buf, start, 16); // a short word in one fixed-size move; the 0 below cuts it
+        } else if (n < size - 1) {
+            std::memcpy(buf + n, start, run < size - 1 - n ? run : size - 1 - n);
+        }
         n += run;
         consumeTo(stream_, p);
     }
