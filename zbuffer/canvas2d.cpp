@@ -36,7 +36,12 @@ void c2dKill(Canvas2D* canvas) {
 Canvas2D* c2dActivate(Canvas2D* canvas) {
     Canvas2D* previous = c2dActiveCanvas;
     c2dActiveCanvas = canvas;
+    if (canvas && canvas->refresh) canvas->refresh(canvas);
     return previous;
+}
+
+void c2dFlush() {
+    if (c2dActiveCanvas && c2dActiveCanvas->flush) c2dActiveCanvas->flush(c2dActiveCanvas);
 }
 
 void c2dGetSize(int* width, int* height) {

@@ -27,6 +27,11 @@ struct Canvas2D {
     double wxmin, wxmax, wymin, wymax; // world window mapped onto the image
     C2dTraceFn trace;                  // null unless a test observes the calls
     void* traceUser;
+    // A canvas on an image owned by someone else (a toolkit canvas): refresh takes the image's current
+    // address and size again (called by c2dActivate), flush asks for the image to be shown. Null otherwise.
+    void (*refresh)(Canvas2D* canvas);
+    void (*flush)(Canvas2D* canvas);
+    void* source;
 };
 
 // The active canvas, or null. Read it through the calls below.
@@ -39,6 +44,7 @@ extern Canvas2D* c2dActiveCanvas;
 Canvas2D* c2dCreate(std::uint32_t* pixels, int width, int height);
 void c2dKill(Canvas2D* canvas);           // releases the canvas (not the image); null is ignored
 Canvas2D* c2dActivate(Canvas2D* canvas);  // later calls draw on this canvas; returns the previous one
+void c2dFlush();                          // shows what was drawn, where the image belongs to a window
 void c2dGetSize(int* width, int* height); // size of the active canvas in pixels; 0 x 0 when none
 
 // ---- Colours and pixels
