@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "model/circ.h"
+#include "model/quad.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/shading.h"
 
@@ -17,11 +19,20 @@ void addFacet(BenchScene& s, long color, const double normal[3], int count, cons
     f.color = zbShade(normal, color);
     f.count = count;
     for (int i = 0; i < count; ++i)
-        for (int k = 0; k < 3; ++k) f.v[i][k] = v[i][k];
+        for (int k = 0; k < 3; ++k)
+            f.v[i][k] = v[i][k];
     s.facets.push_back(f);
 }
 
 void addCylinder(BenchScene& s, double cx, double cy, double r, double h, long color) {
+    if (s.makeModel) {
+        Circ* c = new Circ(false);
+        c->cx = cx;
+        c->cy = cy;
+        c->radius = r;
+        c->height = h;
+        c->color = color;
+    }
     double px[kSegments + 1], py[kSegments + 1];
     double a = 0;
     for (int k = 0; k < kSegments; ++k, a += kStep) {
@@ -44,8 +55,8 @@ void addCylinder(BenchScene& s, double cx, double cy, double r, double h, long c
         const double len = std::sqrt(n[0] * n[0] + n[1] * n[1]);
         n[0] /= len;
         n[1] /= len;
-        const double q[4][3] = {{px[k], py[k], h}, {px[k], py[k], 0}, {px[k + 1], py[k + 1], 0},
-                                {px[k + 1], py[k + 1], h}};
+        const double q[4][3] = {
+            {px[k], py[k], h}, {px[k], py[k], 0}, {px[k + 1], py[k + 1], 0}, {px[k + 1], py[k + 1], h}};
         addFacet(s, color, n, 4, q);
     }
 }
@@ -58,11 +69,19 @@ void quadNormalOf(const double (*p)[3], double n[3]) {
     n[2] = a[0] * b[1] - a[1] * b[0];
     const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (len != 0)
-        for (int k = 0; k < 3; ++k) n[k] /= len;
+        for (int k = 0; k < 3; ++k)
+            n[k] /= len;
 }
 
 // A prism on an anticlockwise convex quadrilateral (x[i], y[i]).
 void addPrism(BenchScene& s, const double x[4], const double y[4], double h, long color) {
+    if (s.makeModel) {
+        Quad* q = new Quad(false);
+        for (int i = 0; i < 4; ++i)
+            q->setVertex(i, x[i], y[i]);
+        q->height = h;
+        q->color = color;
+    }
     const int bottomOrder[4] = {0, 3, 2, 1};
     double c[8][3];
     for (int i = 0; i < 4; ++i) {
@@ -73,11 +92,13 @@ void addPrism(BenchScene& s, const double x[4], const double y[4], double h, lon
         c[4 + i][1] = y[i];
         c[4 + i][2] = h;
     }
-    const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1}, {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
+    const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
+                             {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
     for (int f = 0; f < 6; ++f) {
         double q[4][3];
         for (int i = 0; i < 4; ++i)
-            for (int k = 0; k < 3; ++k) q[i][k] = c[faces[f][i]][k];
+            for (int k = 0; k < 3; ++k)
+                q[i][k] = c[faces[f][i]][k];
         double n[3] = {0, 0, f == 0 ? -1.0 : 1.0};
         if (f >= 2) quadNormalOf(q, n);
         addFacet(s, color, n, 4, q);
@@ -108,28 +129,36 @@ BenchCamera obliqueCamera(double size, double maxHeight, int width, int height) 
     return cam;
 }
 
-long randomColor(std::mt19937& rng) { return static_cast<long>(rng() & 0xFFFFFF); }
+long randomColor(std::mt19937& rng) {
+    return static_cast<long>(rng() & 0xFFFFFF);
+}
 
 } // namespace
 
 void loadBenchCamera(const BenchCamera& c) {
     double light[3] = {c.centre[0] - c.eye[0], c.centre[1] - c.eye[1], c.centre[2] - c.eye[2]};
     const double len = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
-    for (int k = 0; k < 3; ++k) zbLight[k] = len != 0 ? light[k] / len : light[k];
+    for (int k = 0; k < 3; ++k)
+        zbLight[k] = len != 0 ? light[k] / len : light[k];
     prjLoadIdentity();
     prjLookAt(c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0], c.up[1], c.up[2]);
     prjPerspective(c.nearDist, c.nearDist, c.farDist);
     prjParallel(c.left, c.right, c.bottom, c.top, c.nearDist, c.farDist);
 }
 
-BenchScene overlappingSolids(int width, int height) {
+BenchScene overlappingSolids(int width, int height, bool makeModel) {
     BenchScene s;
+    s.makeModel = makeModel;
     const double size = 100;
     s.camera = obliqueCamera(size, 40, width, height);
     loadBenchCamera(s.camera);
     std::mt19937 rng(2026);
-    std::uniform_real_distribution<double> pos(15, 85), radius(6, 15), h(5, 40), side(8, 25), angle(0, M_PI / 2);
-    for (int i = 0; i < 100; ++i) addCylinder(s, pos(rng), pos(rng), radius(rng), h(rng), randomColor(rng));
+    std::uniform_real_distribution<double> pos(15, 85), radius(6, 15), h(5, 40), side(8, 25),
+        angle(0, M_PI / 2);
+    for (int i = 0; i < 100; ++i) {
+        const double cx = pos(rng), cy = pos(rng), r = radius(rng), height = h(rng);
+        addCylinder(s, cx, cy, r, height, randomColor(rng));
+    }
     for (int i = 0; i < 100; ++i) {
         const double cx = pos(rng), cy = pos(rng), a = angle(rng), w = side(rng), d = side(rng);
         double x[4], y[4];
@@ -138,20 +167,25 @@ BenchScene overlappingSolids(int width, int height) {
             x[k] = cx + u[k] / 2 * std::cos(a) - v[k] / 2 * std::sin(a);
             y[k] = cy + u[k] / 2 * std::sin(a) + v[k] / 2 * std::cos(a);
         }
-        addPrism(s, x, y, h(rng), randomColor(rng));
+        const double height = h(rng);
+        addPrism(s, x, y, height, randomColor(rng));
     }
     return s;
 }
 
-BenchScene manyCylinders(int width, int height) {
+BenchScene manyCylinders(int width, int height, bool makeModel) {
     BenchScene s;
+    s.makeModel = makeModel;
     const double size = 100;
     s.camera = obliqueCamera(size, 4, width, height);
     loadBenchCamera(s.camera);
     std::mt19937 rng(2027);
     std::uniform_real_distribution<double> jitter(-0.1, 0.1), radius(0.2, 0.45), h(0.5, 4);
     for (int i = 0; i < 100; ++i)
-        for (int j = 0; j < 100; ++j)
-            addCylinder(s, i + 0.5 + jitter(rng), j + 0.5 + jitter(rng), radius(rng), h(rng), randomColor(rng));
+        for (int j = 0; j < 100; ++j) {
+            const double cx = i + 0.5 + jitter(rng), cy = j + 0.5 + jitter(rng), r = radius(rng),
+                         height = h(rng);
+            addCylinder(s, cx, cy, r, height, randomColor(rng));
+        }
     return s;
 }

@@ -10,8 +10,8 @@
 
 struct Facet {
     long color;
-    int count;         // 3 or 4 vertices
-    double v[4][3];    // world coordinates, in boundary order
+    int count;      // 3 or 4 vertices
+    double v[4][3]; // world coordinates, in boundary order
 };
 
 struct BenchCamera {
@@ -22,11 +22,13 @@ struct BenchCamera {
 struct BenchScene {
     BenchCamera camera;
     std::vector<Facet> facets;
+    bool makeModel = false; // also build the solids as Circ and Quad primitives in the model list
 };
 
 // Scene (b): 100 cylinders and 100 prisms, large and overlapping in depth; scene (c): 10,000 small cylinders.
-BenchScene overlappingSolids(int width, int height);
-BenchScene manyCylinders(int width, int height);
+// With makeModel the model list gets the same solids (the caller clears it with clearModel).
+BenchScene overlappingSolids(int width, int height, bool makeModel = false);
+BenchScene manyCylinders(int width, int height, bool makeModel = false);
 
 // Sets prjMatrix and zbLight for the camera, as the snapshot does.
 void loadBenchCamera(const BenchCamera& camera);

@@ -26,8 +26,15 @@ void push(std::vector<Vertex>& out, const double* v, long color) {
 MesaRenderer::MesaRenderer(int width, int height)
     : frame_(static_cast<std::size_t>(width) * height * 4), pixels_(frame_.size()), width_(width),
       height_(height) {
-    const int attribs[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_STENCIL_BITS, 8,
-                           OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    const int attribs[] = {OSMESA_FORMAT,
+                           OSMESA_RGBA,
+                           OSMESA_DEPTH_BITS,
+                           24,
+                           OSMESA_STENCIL_BITS,
+                           8,
+                           OSMESA_PROFILE,
+                           OSMESA_COMPAT_PROFILE,
+                           0};
     OSMesaContext ctx = OSMesaCreateContextAttribs(attribs, nullptr);
     if (!ctx) return;
     context_ = ctx;
@@ -39,7 +46,9 @@ MesaRenderer::~MesaRenderer() {
     if (context_) OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 
-const char* MesaRenderer::rendererName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+const char* MesaRenderer::rendererName() const {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
 
 void MesaRenderer::load(const BenchScene& scene) {
     std::vector<Vertex> triangles;

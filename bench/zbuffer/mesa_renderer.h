@@ -18,9 +18,9 @@ public:
     MesaRenderer& operator=(const MesaRenderer&) = delete;
 
     bool ok() const { return ok_; }
-    const char* rendererName() const; // GL_RENDERER
+    const char* rendererName() const;   // GL_RENDERER
     void load(const BenchScene& scene); // camera and facets
-    void render(); // one frame, read back into pixels()
+    void render();                      // one frame, read back into pixels()
     // 0x00RRGGBB, row 0 at the bottom
     std::vector<std::uint32_t> picture() const;
 

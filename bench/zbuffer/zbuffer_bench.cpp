@@ -11,7 +11,9 @@
 
 #include "bench/zbuffer/bench_scenes.h"
 #include "bench/zbuffer/mesa_renderer.h"
+#include "model/model_list.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
@@ -19,12 +21,16 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-using SceneMaker = BenchScene (*)(int, int);
+using SceneMaker = BenchScene (*)(int, int, bool);
 
-void renderOurs(const BenchScene& scene) {
+void clearPicture() {
     c2dBackground(0xBFBFBF);
     c2dClear();
     std::memset(zbDepthBuffer, 0, sizeof(std::uint32_t) * kWidth * kHeight);
+}
+
+void renderOurs(const BenchScene& scene) {
+    clearPicture();
     for (const Facet& f : scene.facets) {
         zbBeginPolygon(f.color);
         for (int i = 0; i < f.count; ++i) {
@@ -38,14 +44,15 @@ void renderOurs(const BenchScene& scene) {
 
 double agreement(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     std::size_t same = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
+    for (std::size_t i = 0; i < a.size(); ++i)
+        same += a[i] == b[i];
     return double(same) / a.size();
 }
 
 void BM_Ours(benchmark::State& state, SceneMaker make) {
     prjWidth = kWidth;
     prjHeight = kHeight;
-    const BenchScene scene = make(kWidth, kHeight);
+    const BenchScene scene = make(kWidth, kHeight, false);
     if (!zbInit()) {
         state.SkipWithError("zbInit failed");
         return;
@@ -70,7 +77,7 @@ void BM_Ours(benchmark::State& state, SceneMaker make) {
 void BM_Mesa(benchmark::State& state, SceneMaker make) {
     prjWidth = kWidth;
     prjHeight = kHeight;
-    const BenchScene scene = make(kWidth, kHeight);
+    const BenchScene scene = make(kWidth, kHeight, false);
     MesaRenderer mesa(kWidth, kHeight);
     if (!mesa.ok()) {
         state.SkipWithError("no OSMesa context");
@@ -79,15 +86,48 @@ void BM_Mesa(benchmark::State& state, SceneMaker make) {
     mesa.load(scene);
     mesa.render(); // compiles the shaders before timing
     state.SetLabel(mesa.rendererName());
-    for (auto _ : state) mesa.render();
+    for (auto _ : state)
+        mesa.render();
     state.counters["facets"] = double(scene.facets.size());
+}
+
+// The whole pipeline from the primitives: each Circ and Quad emits its facets (faceting and shading
+// included). "same" is 1 when the picture equals the one drawn from the prepared facets.
+void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
+    prjWidth = kWidth;
+    prjHeight = kHeight;
+    const BenchScene scene = make(kWidth, kHeight, true);
+    if (!zbInit()) {
+        state.SkipWithError("zbInit failed");
+        clearModel();
+        return;
+    }
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(kWidth) * kHeight);
+    Canvas2D* canvas = c2dCreate(image.data(), kWidth, kHeight);
+    c2dActivate(canvas);
+    for (auto _ : state) {
+        clearPicture();
+        drawModelZbuffer();
+        benchmark::DoNotOptimize(image.data());
+    }
+    const std::vector<std::uint32_t> fromPrimitives = image;
+    renderOurs(scene);
+    state.counters["same"] = fromPrimitives == image ? 1 : 0;
+    c2dKill(canvas);
+    clearModel();
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Ours, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OursFromPrimitives, b_200_solids, overlappingSolids)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_Mesa, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OursFromPrimitives, c_10000_cylinders, manyCylinders)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_Mesa, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
