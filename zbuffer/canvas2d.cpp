@@ -7,6 +7,7 @@
 #include "zbuffer/canvas2d.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 Canvas2D* c2dActiveCanvas = nullptr;

@@ -19,6 +19,7 @@
 
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/projection.h"
+#include "zbuffer/span_cover.h"
 
 std::uint32_t* zbDepthBuffer = nullptr;
 double* zbVertices = nullptr;
@@ -116,6 +117,43 @@ void fillAny(std::uint32_t* row, int x, int last, int y, double z, double dz) {
         }
     }
     if (runStart >= 0) writeRun(runStart, last, y);
+}
+
+// Edge update of row y (see zbUpdateEdges), with the table, its count and the crossing array in hand.
+inline int updateEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
+    int crossings = 0;
+    for (int i = 0; i < count; ++i) {
+        if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
+            edges[i] = edges[--count];
+            if (i == count || y < edges[i].ymin) continue; // a finished record stays until a later row
+        }
+        EdgeRecord& e = edges[i];
+        if (y >= e.ymax) continue; // not reached yet
+        e.x -= e.dxdy;
+        e.z -= e.dzdy;
+        out[crossings].x = static_cast<std::int32_t>(e.x);
+        out[crossings].z = e.z;
+        ++crossings;
+    }
+    return crossings;
+}
+
+// Span fill (see zbFillSpan) on a row of the depth buffer that exists, for left.x < right.x.
+inline void fillSpan(std::uint32_t* row, int y, const Crossing& left, const Crossing& right) {
+    const int xl = left.x, xr = right.x;
+    const int first =
+        xl + 1 > 0 ? xl + 1 : 0; // columns left of the raster are never met with clamped vertices
+    const int last = xr < bufferWidth ? xr : bufferWidth - 1;
+    if (first > last || zbAllAbove(row, first, last, zbSpanDepthBound(left.z, right.z, xr - xl)))
+        return; // hidden
+    const double dz = (right.z - left.z) / (xr - xl);
+    double z = left.z + dz;
+    for (int x = xl + 1; x < first; ++x)
+        z += dz;
+    if (left.z >= 1.0 && right.z >= 1.0 && left.z < kIntegerDepthLimit && right.z < kIntegerDepthLimit)
+        fillPositive(row, first, last, y, z, dz);
+    else
+        fillAny(row, first, last, y, z, dz);
 }
 
 } // namespace
@@ -224,26 +262,6 @@ int zbBuildEdges(int* ymin, int* ymax) {
     return count;
 }
 
-int zbUpdateEdges(int y, int* edgeCount) {
-    EdgeRecord* edges = zbEdgeTable;
-    int count = *edgeCount, crossings = 0;
-    for (int i = 0; i < count; ++i) {
-        if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
-            edges[i] = edges[--count];
-            if (i == count || y < edges[i].ymin) continue; // a finished record stays until a later row
-        }
-        EdgeRecord& e = edges[i];
-        if (y >= e.ymax) continue; // not reached yet
-        e.x -= e.dxdy;
-        e.z -= e.dzdy;
-        zbCrossings[crossings].x = static_cast<std::int32_t>(e.x);
-        zbCrossings[crossings].z = e.z;
-        ++crossings;
-    }
-    *edgeCount = count;
-    return crossings;
-}
-
 void zbSortCrossings(Crossing* c, int lo, int hi) {
     for (;;) {
         const int p = c[(lo + hi) / 2].x;
@@ -265,20 +283,13 @@ void zbSortCrossings(Crossing* c, int lo, int hi) {
     }
 }
 
+int zbUpdateEdges(int y, int* edgeCount) {
+    return updateEdges(zbEdgeTable, *edgeCount, zbCrossings, y);
+}
+
 void zbFillSpan(int y, const Crossing& left, const Crossing& right) {
     if (!zbDepthBuffer || y < 0 || y >= bufferHeight || left.x >= right.x) return;
-    const int xl = left.x, xr = right.x;
-    const double dz = (right.z - left.z) / (xr - xl);
-    double z = left.z + dz;
-    int x = xl + 1;
-    for (; x < 0 && x <= xr; ++x)
-        z += dz; // columns left of the raster (never met with clamped vertices)
-    const int last = xr < bufferWidth ? xr : bufferWidth - 1;
-    std::uint32_t* row = zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth;
-    if (left.z >= 1.0 && right.z >= 1.0 && left.z < kIntegerDepthLimit && right.z < kIntegerDepthLimit)
-        fillPositive(row, x, last, y, z, dz);
-    else
-        fillAny(row, x, last, y, z, dz);
+    fillSpan(zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth, y, left, right);
 }
 
 void zbScanConvert() {
@@ -286,16 +297,18 @@ void zbScanConvert() {
     if (!reserveEdges(zbVertexCount)) return;
     int ymin, ymax;
     int edges = zbBuildEdges(&ymin, &ymax);
+    EdgeRecord* const table = zbEdgeTable;
+    Crossing* const c = zbCrossings;
     for (int y = ymax; y >= ymin && edges > 0; --y) {
-        const int count = zbUpdateEdges(y, &edges);
-        Crossing* c = zbCrossings;
+        const int count = updateEdges(table, edges, c, y);
         if (count == 2) { // what the sort below does with two crossings
             if (c[0].x >= c[1].x) std::swap(c[0], c[1]);
         } else if (count > 2) {
             zbSortCrossings(c, 0, count - 1);
         }
         for (int k = 0; k + 1 < count; k += 2) {
-            if (c[k].x < c[k + 1].x) zbFillSpan(y, c[k], c[k + 1]);
+            if (c[k].x < c[k + 1].x)
+                fillSpan(zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth, y, c[k], c[k + 1]);
         }
     }
 }
