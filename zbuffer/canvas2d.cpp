@@ -61,10 +61,13 @@ void c2dForeground(long color) {
 
 void c2dClear() {
     Canvas2D* c = c2dActiveCanvas;
-    if (!c) return;
-    const std::size_t count = static_cast<std::size_t>(c->width) * c->height;
-    for (std::size_t i = 0; i < count; ++i)
-        c->pixels[i] = c->background;
+    if (!c || c->width <= 0 || c->height <= 0) return;
+    std::uint32_t* first = c->pixels; // the bottom row, then copies of it
+    for (int x = 0; x < c->width; ++x)
+        first[x] = c->background;
+    const std::size_t rowBytes = sizeof(std::uint32_t) * c->width;
+    for (int y = 1; y < c->height; ++y)
+        std::memcpy(first + static_cast<std::size_t>(y) * c->width, first, rowBytes);
 }
 
 void c2dSetTrace(C2dTraceFn fn, void* user) {

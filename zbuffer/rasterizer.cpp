@@ -139,7 +139,8 @@ inline int updateEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
 }
 
 // Span fill (see zbFillSpan) on a row of the depth buffer that exists, for left.x < right.x.
-inline void fillSpan(std::uint32_t* row, int y, const Crossing& left, const Crossing& right) {
+[[gnu::always_inline]] inline void fillSpan(std::uint32_t* row, int y, const Crossing& left,
+                                            const Crossing& right) {
     const int xl = left.x, xr = right.x;
     const int first =
         xl + 1 > 0 ? xl + 1 : 0; // columns left of the raster are never met with clamped vertices
