@@ -42,6 +42,12 @@ inline void prjTransformPoint(double& x, double& y, double& z);
 inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth);
 
 // ---- Inline bodies: both run once per facet vertex ------------------------------------------------------
+//
+// Raster mapping. An NDC x in [-1, 1] becomes px = truncate(((x + 1) * (W - 1)) * 0.5), so -1 lands on column
+// 0 and +1 on column W - 1 (the last column is reached only by x = 1 exactly); rows likewise with
+// py = truncate(0.5 * ((y + 1) * (H - 1))). The results are clamped to the raster. Depth is
+// truncate((1 - z) * 2147483647) taken through a 64-bit integer and kept to its low 32 bits: z = -1 (near)
+// gives 4294967294, z = 0 gives 2147483647, z = +1 (far) gives 0.
 inline void prjTransformPoint(double& x, double& y, double& z) {
     const double* m = prjMatrix;
     const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
