@@ -302,14 +302,19 @@ void zbScanConvert() {
     Crossing* const c = zbCrossings;
     for (int y = ymax; y >= ymin && edges > 0; --y) {
         const int count = updateEdges(table, edges, c, y);
-        if (count == 2) { // what the sort below does with two crossings
-            if (c[0].x >= c[1].x) std::swap(c[0], c[1]);
-        } else if (count > 2) {
-            zbSortCrossings(c, 0, count - 1);
+        std::uint32_t* row = zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth;
+        if (count == 2) {
+            // the sort below puts two crossings in order by swapping them unless the first is strictly
+            // left; spans are filled from the ordered pair without moving the records (equal columns: none)
+            if (c[0].x < c[1].x)
+                fillSpan(row, y, c[0], c[1]);
+            else if (c[1].x < c[0].x)
+                fillSpan(row, y, c[1], c[0]);
+            continue;
         }
+        if (count > 2) zbSortCrossings(c, 0, count - 1);
         for (int k = 0; k + 1 < count; k += 2) {
-            if (c[k].x < c[k + 1].x)
-                fillSpan(zbDepthBuffer + static_cast<std::size_t>(y) * bufferWidth, y, c[k], c[k + 1]);
+            if (c[k].x < c[k + 1].x) fillSpan(row, y, c[k], c[k + 1]);
         }
     }
 }
