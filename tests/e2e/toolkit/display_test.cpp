@@ -1,6 +1,7 @@
 // The toolkit on a real display (run under Xvfb): callbacks called by name only with the right signature,
 // attributes read from widgets, the idle action, and bitmap glyph lists. Only toolkit.h and OpenGL are used.
 #include "toolkit/toolkit.h"
+#include "e2e/support/tk_spin.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-int paints = 0, otherPaints = 0, wrongCalls = 0, idleRuns = 0, idleLimit = 0;
+int paints = 0, otherPaints = 0, wrongCalls = 0;
 
 int paint(TkElement*) {
     return ++paints, TK_DEFAULT;
@@ -21,19 +22,6 @@ int otherPaint(TkElement*) {
 int wrongPaint(TkElement*, int, int) {
     return ++wrongCalls, TK_DEFAULT;
 }
-int stopAfterSomeRuns() {
-    return ++idleRuns >= idleLimit ? TK_CLOSE : TK_DEFAULT;
-}
-
-// Runs the main loop until the idle action has run `runs` times.
-void spin(int runs) {
-    idleRuns = 0;
-    idleLimit = runs;
-    tkSetFunction("IDLE_ACTION", stopAfterSomeRuns);
-    tkMainLoop();
-    tkSetFunction("IDLE_ACTION", nullptr);
-}
-
 class Display : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -50,27 +38,26 @@ TEST_F(Display, CanvasActionIsCalledByNameOnlyWithItsSignature) {
     TkElement* dialog = tkDialog(canvas);
     tkSetAttribute(dialog, "TITLE", "Probe dispatch");
     tkShowXY(dialog, 10, 10);
-    spin(20);
+    spinRuns(20);
     EXPECT_EQ(wrongCalls, 0);
     EXPECT_EQ(paints, 0);
 
     tkSetFunction("paint", paint); // registered again with the right signature
     tkCanvasUpdate(canvas);
-    spin(20);
+    spinUntil([] { return paints >= 1; });
     EXPECT_GE(paints, 1);
 
     tkSetFunction("other", otherPaint); // an action attribute changed after mapping takes effect
     tkSetAttribute(canvas, "ACTION", "other");
     tkCanvasUpdate(canvas);
-    spin(20);
+    spinUntil([] { return otherPaints >= 1; });
     EXPECT_GE(otherPaints, 1);
 }
 
 TEST_F(Display, IdleActionReturningCloseLeavesTheLoop) {
     TkElement* dialog = tkDialog(tkCanvas(nullptr));
     tkShowXY(dialog, TK_CENTER, TK_CENTER);
-    spin(5);
-    EXPECT_EQ(idleRuns, 5); // the loop ended at the run that returned TK_CLOSE
+    EXPECT_EQ(spinRuns(5), 5); // the loop ended at the run that returned TK_CLOSE
 }
 
 TEST_F(Display, DrawSizeExistsOnlyOnceMappedAndWindowOnlyOnceShown) {
@@ -88,7 +75,9 @@ TEST_F(Display, DrawSizeExistsOnlyOnceMappedAndWindowOnlyOnceShown) {
     EXPECT_STREQ(tkGetAttribute(gl, "DRAWSIZE"), "300x180"); // below the 20-pixel label
     EXPECT_EQ(tkGetAttribute(gl, "WID"), nullptr);
     tkShowXY(tkGetHandle("probe"), 100, 50);
-    spin(10);
+    spinUntil([] {
+        return tkGetAttribute(tkGetHandle("gl"), "WID") != nullptr && tkGetInt(tkGetHandle("gl"), "Y") == 70;
+    });
     EXPECT_NE(tkGetAttribute(gl, "WID"), nullptr);
     EXPECT_EQ(tkGetInt(gl, "X"), 100);
     EXPECT_EQ(tkGetInt(gl, "Y"), 70);
@@ -141,7 +130,7 @@ TEST_F(Display, GlyphListsDrawCharactersAndSpacesAdvance) {
     TkElement* canvas = tkGetHandle("c");
     EXPECT_EQ(tkGLUseFont(canvas, 0, 255, 1000), 0); // no native window yet
     tkShowXY(tkGetHandle("g"), 0, 0);
-    spin(10);
+    spinUntil([] { return tkGetAttribute(tkGetHandle("c"), "WID") != nullptr; });
     tkGLMakeCurrent(canvas);
     EXPECT_TRUE(tkGLIsCurrent(canvas));
     GLuint base = glGenLists(256);

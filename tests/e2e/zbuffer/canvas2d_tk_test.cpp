@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/support/tk_spin.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 Canvas2D* paintCanvas = nullptr;
-int paints = 0, idleRuns = 0;
+int paints = 0;
 
 int paint(TkElement*) {
     ++paints;
@@ -20,17 +21,6 @@ int paint(TkElement*) {
     c2dForeground(0x0000FF);
     c2dLine(0, 0, 39, 0); // the bottom row
     return TK_DEFAULT;
-}
-
-int stopSoon() {
-    return ++idleRuns >= 20 ? TK_CLOSE : TK_DEFAULT;
-}
-
-void spin() {
-    idleRuns = 0;
-    tkSetFunction("IDLE_ACTION", stopSoon);
-    tkMainLoop();
-    tkSetFunction("IDLE_ACTION", nullptr);
 }
 
 class ToolkitCanvas : public ::testing::Test {
@@ -61,7 +51,7 @@ TEST_F(ToolkitCanvas, DrawsIntoTheElementsImage) {
     EXPECT_EQ(height, 30);
 
     tkShowXY(dialog, 10, 10);
-    spin();
+    spinUntil([] { return paints >= 1; });
     ASSERT_GE(paints, 1);
     int w = 0, h = 0;
     const std::uint32_t* image = tkCanvasPixels(element, &w, &h);
