@@ -7,11 +7,11 @@
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
+#include "unit/model/model_list_check.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -21,24 +21,15 @@ void check(bool condition, const char* what) {
     std::abort();
 }
 
-// Walks the list both ways and compares modelBox with the boxes of the primitives.
+// The list is well formed, and every primitive answers the geometric queries.
 void checkList() {
-    double xmin, xmax, ymin, ymax;
-    if (!modelHead) {
-        check(modelBox(xmin, xmax, ymin, ymax) == 0, "modelBox of an empty list");
-        return;
-    }
-    size_t forward = 0, backward = 0;
-    double bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
+    const char* fault = modelListFault();
+    check(fault == nullptr, fault);
+    if (!modelHead) return;
     Prm* p = modelHead;
     do {
-        check(p->next && p->prev && p->next->prev == p && p->prev->next == p, "links");
         double x0, x1, y0, y1;
         p->getBox(x0, x1, y0, y1);
-        if (forward == 0 || x0 < bx0) bx0 = x0;
-        if (forward == 0 || x1 > bx1) bx1 = x1;
-        if (forward == 0 || y0 < by0) by0 = y0;
-        if (forward == 0 || y1 > by1) by1 = y1;
         int index = -1;
         p->isInside(x0, y1);
         p->pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
@@ -47,18 +38,8 @@ void checkList() {
             double corners[8][3];
             quadPrism(*q, corners);
         }
-        ++forward;
         p = p->next;
     } while (p != modelHead);
-    do {
-        ++backward;
-        p = p->prev;
-    } while (p != modelHead);
-    check(forward == backward, "forward and backward walks differ");
-    check(modelBox(xmin, xmax, ymin, ymax) == 1, "modelBox of a list");
-    // the same comparisons in the same order: equal to the bit, even where overflowed geometry made NaN
-    const double box[4] = {xmin, xmax, ymin, ymax}, walked[4] = {bx0, bx1, by0, by1};
-    check(std::memcmp(box, walked, sizeof box) == 0, "modelBox differs from the union of the boxes");
 }
 
 } // namespace

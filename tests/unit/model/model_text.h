@@ -5,6 +5,7 @@
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
+#include "unit/model/model_list_check.h"
 
 #include <gtest/gtest.h>
 
@@ -34,37 +35,7 @@ inline std::string modelText() {
     return out;
 }
 
-// The list walks the same primitives forwards and backwards, and modelBox is the union of their boxes.
+// The list is well formed (model_list_check.h).
 inline void expectWellFormedList() {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    if (!modelHead) {
-        EXPECT_EQ(modelBox(xmin, xmax, ymin, ymax), 0);
-        return;
-    }
-    size_t forward = 0, backward = 0;
-    double bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
-    const Prm* p = modelHead;
-    do {
-        ASSERT_NE(p->next, nullptr);
-        ASSERT_EQ(p->next->prev, p);
-        double x0, x1, y0, y1;
-        p->getBox(x0, x1, y0, y1);
-        if (forward == 0 || x0 < bx0) bx0 = x0;
-        if (forward == 0 || x1 > bx1) bx1 = x1;
-        if (forward == 0 || y0 < by0) by0 = y0;
-        if (forward == 0 || y1 > by1) by1 = y1;
-        ++forward;
-        p = p->next;
-    } while (p != modelHead);
-    p = modelHead;
-    do {
-        ++backward;
-        p = p->prev;
-    } while (p != modelHead);
-    EXPECT_EQ(forward, backward);
-    ASSERT_EQ(modelBox(xmin, xmax, ymin, ymax), 1);
-    EXPECT_EQ(xmin, bx0);
-    EXPECT_EQ(xmax, bx1);
-    EXPECT_EQ(ymin, by0);
-    EXPECT_EQ(ymax, by1);
+    EXPECT_STREQ(modelListFault(), nullptr);
 }
