@@ -1,20 +1,13 @@
 # Shared helpers for the folders' CMakeLists.txt files.
 
-# Headless OpenGL for tests and benchmarks: OSMesa must come before GLU and any libGL, or every GL call goes
-# to the display library's dispatcher and silently does nothing.
-function(prizma_link_headless_gl target)
-    target_include_directories(${target} PRIVATE ${OSMESA_INCLUDE_DIR})
-    target_link_libraries(${target} PRIVATE ${OSMESA_LIBRARY} ${GLU_LIBRARY})
-endfunction()
-
 # prizma_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>])
-# A GoogleTest executable registered with CTest. Every test links headless GL first (see above), so a test may
-# use any library that calls OpenGL; it needs an OSMesa context (tests/gl/support) only when it draws.
+# A GoogleTest executable registered with CTest. Tests run without a display, so they get headless GL
+# (PrizmaGL.cmake); a test needs an OSMesa context (tests/gl/support) only when it draws.
 function(prizma_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    prizma_link_headless_gl(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    prizma_use_headless_gl(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

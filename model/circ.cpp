@@ -18,7 +18,7 @@ double distance(double x0, double y0, double x1, double y1) {
 
 } // namespace
 
-Circ::Circ(bool atFront) : Prm(2, atFront), cx(0.0), cy(0.0), radius(1.0) {}
+Circ::Circ(bool atFront) : Prm(PRM_CIRCLE, atFront), cx(0.0), cy(0.0), radius(1.0) {}
 
 int Circ::readGeom(FILE* stream) {
     double v[3];

@@ -93,7 +93,7 @@ bool applyToCurrent(Command command, TextScanner& in, FILE* stream, Prm& current
         return true;
     case Command::SetGeom:
         // a complete read gives 3 conversions for a circle, 2 (the last pair) for a quadrilateral
-        return current.readGeom(stream) == (kind == 2 ? 3 : 2);
+        return current.readGeom(stream) == (kind == PRM_CIRCLE ? 3 : 2);
     case Command::SetColor: {
         size_t length;
         if (in.readWord(colorName, sizeof colorName, length) != 1) return false;
@@ -151,9 +151,9 @@ int readModel(FILE* stream) {
             const bool atFront = command == Command::CreateFront;
             int kind;
             if (in.readInt(kind) != 1) return 0;
-            if (kind == 1) {
+            if (kind == PRM_QUAD) {
                 current = new Quad(atFront);
-            } else if (kind == 2) {
+            } else if (kind == PRM_CIRCLE) {
                 current = new Circ(atFront);
             } else {
                 return 0;

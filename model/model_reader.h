@@ -2,9 +2,8 @@
 //
 // A command is "%" followed by a keyword (white space between them is allowed) and the keyword's operands;
 // everything between commands is skipped. The keywords:
-//   CREATE.FRONT k, CREATE.BACK k   new quadrilateral (k = 1) or circle (k = 2) at the front or the back of
-//   the
-//                                   model list; it becomes the current primitive
+//   CREATE.FRONT k, CREATE.BACK k   new quadrilateral (k = 1) or circle (k = 2) at the front or the back
+//                                   of the model list; it becomes the current primitive
 //   MOVE.FRONT, MOVE.BACK           moves the current primitive to the front or the back of the list
 //   SET.GEOM ...                    the current primitive's text form (circle: cx cy r; quad: 4 corners x y)
 //   SET.COLOR name                  one of the sixteen colour names (color_names.h); any other word is black

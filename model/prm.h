@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <cstdio>
 
+// Primitive kinds: Prm::kind and the model file's "CREATE" codes.
+constexpr int PRM_QUAD = 1;
+constexpr int PRM_CIRCLE = 2;
+
 class Prm {
 public:
     // Slot 0: unlinks the primitive from the model list.
@@ -55,7 +59,7 @@ public:
 
     Prm* next;     // next primitive of the circular list, towards the back
     Prm* prev;     // previous primitive, towards the front
-    int kind;      // 1 quadrilateral, 2 circle (the model file's codes)
+    int kind;      // PRM_QUAD or PRM_CIRCLE
     int selected;  // 1 on the primitive picked last, else 0
     long color;    // packed 0x00RRGGBB
     double height; // extrusion height: base at z = 0, top face at z = height

@@ -15,7 +15,7 @@ bool validIndex(int index) {
 
 } // namespace
 
-Quad::Quad(bool atFront) : Prm(1, atFront), vtx{{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}} {}
+Quad::Quad(bool atFront) : Prm(PRM_QUAD, atFront), vtx{{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}} {}
 
 int Quad::readGeom(FILE* stream) {
     double read[4][2];

@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-struct TkElement; // an element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file
-                  // dialog
+// An element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file dialog.
+struct TkElement;
 
 // ---- Return codes of callbacks -------------------------------------------------------------------------
 constexpr int TK_DEFAULT = -2; // go on
@@ -58,9 +58,8 @@ int tkMainLoop();                              // runs until a callback returns 
 void tkSetAttribute(TkElement* element, const char* name, const char* value);
 void tkStoreAttribute(TkElement* element, const char* name, const char* value); // same as tkSetAttribute
 const char* tkGetAttribute(TkElement* element, const char* name); // null when absent; valid until changed
-int tkGetInt(TkElement* element, const char* name); // leading integer of the value; "YES"/"ON" 1; else 0
-void tkSetGlobal(const char* name,
-                 const char* value); // "CURSORPOS" = "XxY" warps the pointer (screen pixels)
+int tkGetInt(TkElement* element, const char* name);    // leading integer of the value; "YES"/"ON" 1; else 0
+void tkSetGlobal(const char* name, const char* value); // "CURSORPOS" = "XxY" warps the pointer (screen px)
 const char* tkGetGlobal(const char* name);
 // Pointers kept with an element under a name (for back pointers such as a view canvas).
 void tkSetUserData(TkElement* element, const char* name, void* data);
@@ -72,7 +71,7 @@ void* tkGetUserData(TkElement* element, const char* name); // null when absent
 using TkActionCb = int (*)(TkElement*);              // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB
 using TkKeyCb = int (*)(TkElement*, int key);        // K_ANY (toolkit key code)
 using TkValueCb = int (*)(TkElement*, double value); // VALUECHANGED_CB of a valuator
-using TkSizeCb = int (*)(TkElement*, int a, int b); // RESIZE_CB (width, height); KEYPRESS_CB (key, press 1/0)
+using TkSizeCb = int (*)(TkElement*, int a, int b);  // RESIZE_CB (width, height); KEYPRESS_CB (key, 1/0)
 using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, char* status); // BUTTON_CB
 using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);                          // MOTION_CB
 using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status);              // WHEEL_CB

@@ -13,4 +13,10 @@ using VglEnterLeaveFunc = void (*)(int entered, void* data);
 using VglWheelFunc = void (*)(float delta, float x, float y, void* data);
 using VglRedrawRequestFunc = int (*)(void* data); // its result is what PostRedraw returns
 using VglIdleFunc = void (*)(void* data);
+
+// Idle task modes (AddIdle). Any value above VGL_IDLE_UNTIL_INPUT runs like VGL_IDLE_REPEAT.
+constexpr int VGL_IDLE_FINISHED = 0;    // dropped at the end of the idle pass
+constexpr int VGL_IDLE_ONCE = 1;        // runs at the next idle pass only
+constexpr int VGL_IDLE_UNTIL_INPUT = 2; // runs at every pass until the next key or button press on the canvas
+constexpr int VGL_IDLE_REPEAT = 3;      // runs at every pass until removed
 using VglDrawFunc = void (*)(void* data); // what DrawNow calls inside the current frame

@@ -80,8 +80,8 @@ void VglCamera::SetAutoFit(bool on) {
     if (on == autoFit) return;
     if (!on) {
         EnsureWindow();
-        zNear = window[2];
-        zFar = window[5];
+        zNear = window[kNear];
+        zFar = window[kFar];
     }
     autoFit = on;
     Invalidate();
@@ -187,8 +187,9 @@ void VglCamera::TurnView(float degrees, float x, float y, float z) {
 // scene under the pointer moves with it.
 void VglCamera::Pan(float fx, float fy, float fz) {
     EnsureWindow();
-    const float k = ortho ? 1.0f : focalDistance / window[2];
-    const float w = window[3] - window[0], h = window[4] - window[1], d = window[5] - window[2];
+    const float k = ortho ? 1.0f : focalDistance / window[kNear];
+    const float w = window[kRight] - window[kLeft], h = window[kTop] - window[kBottom];
+    const float d = window[kFar] - window[kNear];
     AlgMatrix m;
     m.Translate(k * fx * w, k * fy * h, fz * d);
     ApplyTransform(m);

@@ -23,6 +23,12 @@
 
 class VglCamera {
 public:
+    // Fit modes: fill the view with the box's bounding sphere, or with its extents along the view axes.
+    static constexpr int kFitSphere = 1;
+    static constexpr int kFitExtents = 2;
+    // Indices into the view window (the arguments of glFrustum / glOrtho, in this order).
+    enum WindowIndex { kLeft = 0, kBottom = 1, kNear = 2, kRight = 3, kTop = 4, kFar = 5 };
+
     // One entry of the zoom history: magnification and the zoomed window's centre, as an offset from the
     // full window's centre in fractions of its width and height.
     struct ZoomData {
@@ -134,7 +140,7 @@ private:
     bool autoFit = false;
     bool boxSet = false;
     bool stereoLimit = false; // not used by this system
-    int fitMode = 1;          // 1 bounding sphere, 2 box extents
+    int fitMode = kFitSphere; // kFitSphere or kFitExtents
     int stereoEye = 0;
     int headlight = 0; // a GL light placed at the eye by Load; 0 for none
     float angle = 45.0f;
@@ -163,8 +169,8 @@ private:
     AlgMatrix previousTop;
     AlgMatrix lastIncrement;
     AlgMatrix viewMatrix;
-    float window[6];
-    float orthoWindow[6];
+    float window[6];      // indexed by kLeft .. kFar
+    float orthoWindow[6]; // the same order
     TransformFilter transformFilter = nullptr;
     void* transformFilterData = nullptr;
     ZoomStack zoomStack;

@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kPi = 3.1415925f;                 // pi as the fitting and stereo formulas use it
 constexpr float kDegreesToRadians = 0.017453292f; // for the unfitted perspective window
+constexpr float kMinDepthRatio = 500.0f;          // a fitted window's far / near is widened to at least this
+constexpr float kMaxParallax = 0.0315f;           // metres on the screen: the positive parallax budget's cap
+constexpr float kFixedConvergenceEpsilon = 0.00001f; // a fixed convergence this close to near counts as near
 const char* const kNoBoxMessage = "VGL: The box must be set in order to compute the fitting correctly.\n";
 
 } // namespace
@@ -59,7 +62,7 @@ AlgVector VglCamera::BoxExtents() const {
 void VglCamera::FitWindow(float& width, float& height) {
     if (!boxSet) std::fputs(kNoBoxMessage, stdout);
     const float h = angle / 360.0f * kPi; // half the view angle, radians
-    if (fitMode == 2) {
+    if (fitMode == kFitExtents) {
         const AlgVector e = AlgVector::Scale(BoxExtents(), 1.0f / fitFactor);
         zNear = (e.y / 2.0f) / std::tan(h);
         zFar = zNear + e.z;
@@ -96,8 +99,8 @@ void VglCamera::ComputeWindow() {
             h /= zNear;
         }
         float n = zNear, f = zFar;
-        if (f / n < 500.0f) {
-            const float k = std::sqrt(500.0f * n / f);
+        if (f / n < kMinDepthRatio) {
+            const float k = std::sqrt(kMinDepthRatio * n / f);
             n /= k;
             f *= k;
         }
@@ -121,28 +124,28 @@ void VglCamera::ComputeWindow() {
         focalDistance = AlgVector::Dot(AlgVector::Subtract(boxCenter, position), sight);
     }
 
-    const float w0 = window[3] - window[0], h0 = window[4] - window[1];
+    const float w0 = window[kRight] - window[kLeft], h0 = window[kTop] - window[kBottom];
     if (IsZoomed()) {
         const ZoomData e = zoomStack.data[zoomStack.current];
-        const float cx = (window[0] + window[3]) / 2 + w0 * e.cx;
-        const float cy = (window[1] + window[4]) / 2 + h0 * e.cy;
-        window[0] = cx - w0 / e.scale / 2;
-        window[3] = cx + w0 / e.scale / 2;
-        window[1] = cy - h0 / e.scale / 2;
-        window[4] = cy + h0 / e.scale / 2;
+        const float cx = (window[kLeft] + window[kRight]) / 2 + w0 * e.cx;
+        const float cy = (window[kBottom] + window[kTop]) / 2 + h0 * e.cy;
+        window[kLeft] = cx - w0 / e.scale / 2;
+        window[kRight] = cx + w0 / e.scale / 2;
+        window[kBottom] = cy - h0 / e.scale / 2;
+        window[kTop] = cy + h0 / e.scale / 2;
     }
-    window[0] += w0 * windowPanX;
-    window[3] += w0 * windowPanX;
-    window[1] += h0 * windowPanY;
-    window[4] += h0 * windowPanY;
+    window[kLeft] += w0 * windowPanX;
+    window[kRight] += w0 * windowPanX;
+    window[kBottom] += h0 * windowPanY;
+    window[kTop] += h0 * windowPanY;
 }
 
 // The stereo budget: l and m are the largest positive and negative parallaxes allowed, as widths on the near
 // plane of the tight depth range; the eye separation and the zero-parallax distance follow from them.
 void VglCamera::ComputeStereo() {
-    const float w = window[3] - window[0];
-    const float toNear = w * zNear / window[2];
-    const float l = std::min(std::tan(stereoPositiveAngle * kPi / 360.0f) * viewerDistance, 0.0315f) /
+    const float w = window[kRight] - window[kLeft];
+    const float toNear = w * zNear / window[kNear];
+    const float l = std::min(std::tan(stereoPositiveAngle * kPi / 360.0f) * viewerDistance, kMaxParallax) /
                     screenWidth * toNear;
     const float m = -viewerDistance * std::tan(stereoNegativeAngle * kPi / 360.0f) / screenWidth * toNear;
     const float depth = zFar - zNear;
@@ -153,7 +156,7 @@ void VglCamera::ComputeStereo() {
     } else {
         conv = zNear + convergence * depth;
         const float d = conv - zNear;
-        if (std::fabs(d) < 0.00001f) {
+        if (std::fabs(d) < kFixedConvergenceEpsilon) {
             sep = l * zFar / depth;
         } else {
             sep = m * conv / d;
@@ -162,7 +165,7 @@ void VglCamera::ComputeStereo() {
     }
     eyeSeparation = sep;
     convergenceDistance = conv;
-    windowShift = sep == 0.0f ? 0.0f : sep * window[2] / conv;
+    windowShift = sep == 0.0f ? 0.0f : sep * window[kNear] / conv;
 }
 
 void VglCamera::GetProjection(AlgMatrix& m) {
@@ -170,11 +173,12 @@ void VglCamera::GetProjection(AlgMatrix& m) {
     const bool stale = !projectionValid;
     if (stale) ComputeWindow();
     if (ortho) {
-        m.Ortho(window[0], window[3], window[1], window[4], window[2], window[5]);
+        m.Ortho(window[kLeft], window[kRight], window[kBottom], window[kTop], window[kNear], window[kFar]);
     } else {
         if (stale) ComputeStereo();
         const float x = static_cast<float>(stereoEye) * windowShift;
-        m.Frustum(window[0] - x, window[3] - x, window[1], window[4], window[2], window[5]);
+        m.Frustum(window[kLeft] - x, window[kRight] - x, window[kBottom], window[kTop], window[kNear],
+                  window[kFar]);
     }
     projectionValid = true;
 }

@@ -102,7 +102,7 @@ void VglCanvas::RedrawTask(void* canvas) {
 
 int VglCanvas::PostRedraw() {
     if (redrawRequestFunc) return redrawRequestFunc(redrawRequestData);
-    return AddIdle(RedrawTask, this, 1) ? 1 : 0;
+    return AddIdle(RedrawTask, this, VGL_IDLE_ONCE) ? 1 : 0;
 }
 
 void VglCanvas::DrawNow(VglDrawFunc func, void* data) {

@@ -11,9 +11,10 @@
 // is deferred until the outermost iteration ends. Idle tasks added while the idle pass runs wait in a second
 // list until the pass is over. Everything runs on the one GUI thread.
 //
-// Idle task modes: 0 finished (dropped at the end of the idle pass), 1 run once, 2 run at every pass until
-// the next key or button press on this canvas, any other value run at every pass until removed. Equal tasks
-// (same function and data) are merged into one, which is what makes redraw requests coalesce.
+// Idle task modes (VglCallbacks.h): VGL_IDLE_FINISHED (dropped at the end of the idle pass), VGL_IDLE_ONCE,
+// VGL_IDLE_UNTIL_INPUT (every pass until the next key or button press on this canvas), and VGL_IDLE_REPEAT or
+// any larger value (every pass until removed). Equal tasks (same function and data) are merged into one, with
+// the larger mode, which is what makes redraw requests coalesce.
 //
 // All hubs stand in one process-wide list, newest first. A subclass that implements the idle notifications
 // calls Shutdown() in its own destructor, so that they still reach it while the tasks are released.
@@ -30,7 +31,7 @@ public:
     struct Idle {
         VglIdleFunc func;
         void* data;
-        int mode;
+        int mode; // VGL_IDLE_...
     };
     static constexpr int kKeyCount = 512; // key codes 0..511 have a keyState entry
 
@@ -51,8 +52,8 @@ public:
     DsPList<VglHandler>::Node* GetHandlers() const { return handlers.Head(); }
 
     // ---- Input events (normalised positions; ctrl, shift 1/0) ------------------------------------------
-    void KeyEvent(int key, int pressed, float x, float y, int ctrl,
-                  int shift); // x = -1: at the last position
+    // x = -1: at the last position.
+    void KeyEvent(int key, int pressed, float x, float y, int ctrl, int shift);
     void ButtonEvent(int button, int pressed, float x, float y, int ctrl, int shift);
     void MotionEvent(float x, float y, int ctrl, int shift); // ctrl or shift -1: keep the current flag
     void EnterLeaveEvent(int entered);
@@ -66,7 +67,7 @@ public:
     void EndRedraw();   // OnPostRedraw
 
     // ---- Idle tasks ------------------------------------------------------------------------------------
-    void CancelUntilInputTasks(); // drops every mode-2 task
+    void CancelUntilInputTasks(); // drops every VGL_IDLE_UNTIL_INPUT task
     void RunIdle();               // one idle pass
 
     // ---- Application callbacks -------------------------------------------------------------------------
@@ -93,7 +94,7 @@ public:
     static DsPList<VglNotifier>& GetAll(); // newest first
     static void RunAllIdle();              // RunIdle on every hub, in list order
     // Process-wide entry points for a toolkit binding: each forwards the event to every hub whose IsFor
-    // holds for the element; a key or button press first drops that hub's mode-2 tasks.
+    // holds for the element; a key or button press first drops that hub's VGL_IDLE_UNTIL_INPUT tasks.
     static void DeliverKey(void* element, int key, int pressed, float x, float y, int ctrl, int shift);
     static void DeliverButton(void* element, int button, int pressed, float x, float y, int ctrl, int shift);
     static void DeliverMotion(void* element, float x, float y, int ctrl, int shift);

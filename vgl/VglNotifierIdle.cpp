@@ -33,16 +33,16 @@ bool VglNotifier::AddIdle(VglIdleFunc func, void* data, int mode) {
 bool VglNotifier::RemoveIdle(VglIdleFunc func, void* data) {
     Idle* task = FindIdle(func, data);
     if (!task) return false;
-    task->mode = 0; // dropped at the end of the next idle pass
+    task->mode = VGL_IDLE_FINISHED; // dropped at the end of the next idle pass
     return true;
 }
 
 void VglNotifier::CancelUntilInputTasks() {
-    auto untilInput = [](const Idle& task) { return task.mode == 2; };
+    auto untilInput = [](const Idle& task) { return task.mode == VGL_IDLE_UNTIL_INPUT; };
     if (runningIdle) {
         for (auto* list : {&idleTasks, &pendingIdleTasks})
             for (auto* node = list->Head(); node; node = node->next)
-                if (untilInput(node->element)) node->element.mode = 0;
+                if (untilInput(node->element)) node->element.mode = VGL_IDLE_FINISHED;
         return;
     }
     for (int n = idleTasks.RemoveWhere(untilInput); n > 0; --n)
@@ -56,7 +56,7 @@ bool VglNotifier::IdleSuspended() const {
 }
 
 void VglNotifier::DropFinishedTasks() {
-    const int n = idleTasks.RemoveWhere([](const Idle& task) { return task.mode == 0; });
+    const int n = idleTasks.RemoveWhere([](const Idle& task) { return task.mode == VGL_IDLE_FINISHED; });
     for (int i = 0; i < n; ++i)
         IdleTaskRemoved();
 }
@@ -67,8 +67,9 @@ void VglNotifier::RunIdle() {
     if (!IdleSuspended()) {
         for (auto* node = idleTasks.Head(); node; node = node->next) {
             Idle& task = node->element;
-            if (task.mode == 0) continue;
-            if (task.mode == 1) task.mode = 0; // runs once; a request made while it runs revives it
+            if (task.mode == VGL_IDLE_FINISHED) continue;
+            if (task.mode == VGL_IDLE_ONCE)
+                task.mode = VGL_IDLE_FINISHED; // runs once; a request made while it runs revives it
             task.func(task.data);
         }
     }

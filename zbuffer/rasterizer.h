@@ -29,8 +29,7 @@ struct Crossing {
     double z;       // depth
 };
 
-// ---- Module state
-// ------------------------------------------------------------------------------------------
+// ---- Module state -----------------------------------------------------------------------------------------
 extern std::uint32_t* zbDepthBuffer; // prjWidth x prjHeight depths, row by row from the bottom; null: none
 extern double* zbVertices;           // current polygon, x y z per vertex (NDC)
 extern int zbVertexCount;
@@ -40,20 +39,18 @@ extern EdgeRecord* zbEdgeTable; // shares zbEdgeCapacity with zbCrossings
 extern Crossing* zbCrossings;
 extern int zbEdgeCapacity; // vertex count of the largest polygon drawn; 0 before the first
 
-// ---- Polygons
-// ------------------------------------------------------------------------------------------------ Releases
-// the previous buffers and allocates a zeroed depth buffer for prjWidth x prjHeight and an empty vertex list
-// of capacity 10. Returns 1, or 0 when a size is not positive, the pixel count does not fit an int, or an
-// allocation fails; then no depth buffer exists and the polygon calls do nothing.
+// ---- Polygons ---------------------------------------------------------------------------------------------
+// zbInit releases the previous buffers and allocates a zeroed depth buffer for prjWidth x prjHeight and an
+// empty vertex list of capacity 10. Returns 1, or 0 when a size is not positive, the pixel count does not fit
+// an int, or an allocation fails; then no depth buffer exists and the polygon calls do nothing.
 int zbInit();
 void zbBeginPolygon(long color);                // new polygon; also the canvas's foreground colour
 void zbAddVertex(double x, double y, double z); // appends an NDC vertex
 void zbEndPolygon();                            // clip test, then scan conversion
 
-// ---- Observing, for tests
-// ------------------------------------------------------------------------------------ Called by zbEndPolygon
-// with every polygon it receives while a depth buffer exists, before the clip test: its colour, vertex count
-// and vertices (x y z each, NDC). Null stops it.
+// ---- Observing, for tests ---------------------------------------------------------------------------------
+// The observer is called by zbEndPolygon with every polygon it receives while a depth buffer exists, before
+// the clip test: its colour, vertex count and vertices (x y z each, NDC). Null stops it.
 using ZbPolygonObserver = void (*)(void* user, long color, int count, const double* vertices);
 void zbSetPolygonObserver(ZbPolygonObserver fn, void* user);
 
