@@ -25,6 +25,7 @@
 #include "vgl/VglCamera.h"
 #include "vgl/VglIupCanvas.h"
 #include "vgl/handlers/VglCSelectionHandler.h"
+#include "vgl/handlers/VglModelRotation.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Demo {
     VglCamera camera;
     VglIupCanvas* canvas = nullptr;
     VglCSelectionHandler* picker = nullptr;
+    VglModelRotation turntable; // about the world's vertical: SetUpVector(0, 0, 1) in createCanvas
     int redraws = 0;
     bool spinning = false;
     bool cursorHidden = false;
@@ -62,10 +64,13 @@ void renderForSelection(void*) {
     glPopName();
 }
 
-// The repeating idle task: a small turn about the vertical through the focal point, then a redraw request
-// (merged with any other into one redraw at the next idle pass).
+// The repeating idle task: a turntable. Each run builds one small rotation about the world's vertical (+z)
+// through the box's centre, hands it to the camera, and asks for a redraw (merged with any other request
+// into one redraw at the next idle pass).
 void spin(void*) {
-    demo.camera.RotateAboutFocus(2.0f, 0.0f, 1.0f, 0.0f);
+    demo.turntable.ResetAbout(&demo.camera, demo.camera.GetBoxCenter());
+    demo.turntable.AddAngleY(2.0f);
+    demo.turntable.Apply(&demo.camera);
     demo.canvas->PostRedraw();
 }
 
@@ -76,6 +81,7 @@ void createCanvas() {
     demo.camera.SetViewDir(-1.0f, 2.0f, -1.2f);
     demo.camera.SetUp(0, 0, 1);
     demo.camera.SetAutoFit(true);
+    demo.turntable.SetUpVector(0, 0, 1);
     demo.canvas = new VglIupCanvas(demo.element, &demo.camera);
     demo.canvas->SetRedrawFunc(redraw, nullptr);
     demo.picker = new VglCSelectionHandler(demo.canvas, 512, 5.0, 5.0);

@@ -133,6 +133,38 @@ TEST_F(VglIupDisplay, ShownCanvasRedrawsWithItsContextAndFollowsItsSize) {
     EXPECT_FALSE(canvas->IsStereoCapable());
 }
 
+TEST_F(VglIupDisplay, ToolkitCallbacksReachTheCanvasAndItsHub) {
+    showCanvas();
+    TkElement* gl = tkGetHandle("gl");
+    reshapes = 0;
+    tkCall<TkSizeCb>(gl, "RESIZE_CB", 80, 20); // the size the toolkit reports wins over the drawing area
+    EXPECT_EQ(reshapes, 1);
+    EXPECT_EQ(canvas->GetWidth(), 80);
+    EXPECT_EQ(canvas->GetHeight(), 20);
+    EXPECT_FLOAT_EQ(camera.GetAspect(), 4.0f);
+
+    VglNotifier* hub = canvas->GetNotifier();
+    tkCall<TkSizeCb>(gl, "KEYPRESS_CB", 'a', 1);
+    EXPECT_TRUE(hub->GetKeyState('a'));
+    tkCall<TkActionCb>(gl, "KILLFOCUS_CB"); // losing the focus forgets the keys held
+    EXPECT_FALSE(hub->GetKeyState('a'));
+
+    EventLog log;
+    RecordingHandler handler(&log, "H");
+    canvas->AddHandler(&handler, -1);
+    log.clear();
+    char status[] = "SC1    ";
+    tkCall<TkButtonCb>(gl, "BUTTON_CB", '4', 1, 50, 25,
+                       status); // no such button: reported as 0, not dispatched
+    tkCall<TkButtonCb>(gl, "BUTTON_CB", '1', 1, 50, 25, status);
+    EXPECT_TRUE(hub->GetShiftDown());
+    EXPECT_TRUE(hub->GetCtrlDown());
+    tkCall<TkWheelCb>(gl, "WHEEL_CB", -2.0f, 100, 0, status);
+    tkCall<TkActionCb>(gl, "LEAVEWINDOW_CB");
+    EXPECT_EQ(log, (EventLog{"H:OnMouseButton(1,1,0.5,0.5)", "H:OnWheel(-2,1,1)", "H:OnEnterLeave(0)"}));
+    canvas->RemoveHandler(&handler);
+}
+
 // A repeating task that counts its runs and, at the third, removes itself and ends the main loop.
 struct Repeater {
     VglIupCanvas* canvas;
