@@ -1,0 +1,29 @@
+// model_loading.cpp - loading a model file into the model list and the view (see model_loading.h).
+#include "app/model_loading.h"
+
+#include "glview/view_commands.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "vgl/vgl_api.h"
+
+namespace {
+
+constexpr double kDefaultModelSize = 50.0;
+
+} // namespace
+
+int loadModel(FILE* stream, VglCanvas* canvas) {
+    clearModel();
+    modelSize = kDefaultModelSize;
+    selectedPrm = nullptr;
+    modelListValid = 0;
+    const int r = readModel(stream);
+    if (r == 0) return 0;
+    double xmin, xmax, ymin, ymax;
+    if (!modelBox(xmin, xmax, ymin, ymax)) return r; // the file made no primitive
+    modelSize = xmax - xmin > ymax - ymin ? xmax - xmin : ymax - ymin;
+    vgl_set_box(canvas, static_cast<float>(xmin), static_cast<float>(xmax), static_cast<float>(ymin),
+                static_cast<float>(ymax), 0.0f, static_cast<float>(modelSize));
+    setPerspectiveView(canvas);
+    return r;
+}
