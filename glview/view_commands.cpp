@@ -23,7 +23,7 @@ void setPerspectiveView(VglCanvas* canvas) {
     vgl_reset_view(canvas);
     vgl_set_parallel(canvas, 0);
     vgl_set_angle(canvas, kConicViewAngle);
-    vgl_set_mode(canvas, VGL_MODE_MANIPULATION);
+    vgl_set_mode(canvas, VGL_MODE_MANIP);
     vgl_fit(canvas, 0.0f, 0.0f, -1.0f, kFitFactor);
     vgl_set_up(canvas, 0.0f, 1.0f, 0.0f);
     vgl_post_redraw(canvas);
