@@ -2,17 +2,11 @@
 //
 // Clinger's fast path: a decimal mantissa below 2^53 and a power of ten up to 10^22 are both exact doubles,
 // so their product or quotient is one correctly rounded operation, the same double that strtod gives. The
-// quick paths use it and refuse whatever they cannot do exactly; the general conversion is then from_chars
-// (exact, for decimal text) or strtod (hexadecimal text, and values out of range, which strtod rounds to
-// infinity or lets underflow as glibc's scanf does).
+// quick paths use it and refuse whatever they cannot do exactly; the scanner then reads the number in full.
 #include "model/number_text.h"
 
-#include <charconv>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -24,52 +18,6 @@ const std::uint64_t POWERS_OF_TEN_INT[] = {1, 10, 100, 1000, 10000, 100000, 1000
 
 const double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Clinger's fast path for an unsigned decimal text; false when the number needs the general conversion.
-bool quickDecimal(const char* s, const char* end, double& value) {
-    std::uint64_t mantissa = 0;
-    int digits = 0, fraction = 0;
-    bool seenPoint = false, any = false;
-    for (; s < end; ++s) {
-        if (isDigit(*s)) {
-            any = true;
-            if (mantissa == 0 && *s == '0') {
-                if (seenPoint) ++fraction; // a leading zero after the point only shifts the scale
-                continue;
-            }
-            if (++digits > 19) return false;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*s - '0');
-            if (seenPoint) ++fraction;
-        } else if (*s == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!any) return false;
-    int exponent = 0;
-    if (s < end && (*s == 'e' || *s == 'E')) {
-        const char* e = s + 1;
-        bool negative = false;
-        if (e < end && (*e == '-' || *e == '+')) negative = *e++ == '-';
-        if (e < end && isDigit(*e)) { // otherwise the letter is not part of the number
-            for (; e < end && isDigit(*e); ++e) {
-                if (exponent > 100000) return false;
-                exponent = exponent * 10 + (*e - '0');
-            }
-            if (negative) exponent = -exponent;
-        }
-    }
-    if (mantissa == 0) {
-        value = 0.0;
-        return true;
-    }
-    const int scale = exponent - fraction;
-    if (mantissa > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
-    const double m = static_cast<double>(mantissa);
-    value = scale >= 0 ? m * POWERS_OF_TEN[scale] : m / POWERS_OF_TEN[-scale];
-    return true;
-}
 
 // --- Eight digits at a time ---
 
@@ -101,31 +49,6 @@ std::uint64_t load8(const char* p) {
 }
 
 } // namespace
-
-// strtol's value of sign and digits, saturated at the limits of long, then cut to int as glibc's "%d" does.
-int intFromText(const char* s, size_t n) {
-    size_t i = 0;
-    bool negative = false;
-    if (s[0] == '-' || s[0] == '+') {
-        negative = s[0] == '-';
-        ++i;
-    }
-    const unsigned long limit = negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
-    unsigned long magnitude = 0;
-    bool overflow = false;
-    for (; i < n; ++i) {
-        unsigned long d = static_cast<unsigned long>(s[i] - '0');
-        if (magnitude > (limit - d) / 10) overflow = true;
-        if (!overflow) magnitude = magnitude * 10 + d;
-    }
-    long number;
-    if (overflow) {
-        number = negative ? LONG_MIN : LONG_MAX;
-    } else {
-        number = negative ? static_cast<long>(0UL - magnitude) : static_cast<long>(magnitude);
-    }
-    return static_cast<int>(number); // keeps the low 32 bits
-}
 
 // The common case of an integer: [sign] up to 9 digits followed by a buffered character that is no digit.
 // stop is where it ends; false for anything else.
@@ -222,28 +145,4 @@ bool quickReal(const char* p, const char* end, double& value, const char*& stop)
     value = negative ? -magnitude : magnitude;
     stop = p;
     return true;
-}
-
-bool realFromText(const char* text, size_t size, bool hexadecimal, double& value) {
-    const bool negative = text[0] == '-';
-    const char* digits = text + ((text[0] == '-' || text[0] == '+') ? 1 : 0);
-    const char* end = text + size;
-    double magnitude;
-    if (!hexadecimal) {
-        if (quickDecimal(digits, end, magnitude)) {
-            value = negative ? -magnitude : magnitude;
-            return true;
-        }
-        auto [stop, error] = std::from_chars(digits, end, magnitude);
-        if (error == std::errc()) {
-            value = negative ? -magnitude : magnitude;
-            return true;
-        }
-        if (error == std::errc::invalid_argument) return false;
-        // out of range: strtod gives the rounded infinity or the underflowed value
-    }
-    const std::string copy(text, size);
-    char* stop;
-    value = std::strtod(copy.c_str(), &stop);
-    return stop != copy.c_str();
 }

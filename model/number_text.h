@@ -1,9 +1,10 @@
-// number_text.h - the values of numbers written as text: glibc's "%d" and "%lg" conversions of a scanned
-// number, and quick exact paths for the plain decimal numbers that fill model files.
+// number_text.h - quick exact values of the plain decimal numbers that fill model files, read in one pass
+// where they lie in the scanner's buffer.
 //
 // The quick paths read straight from a run of characters [p, end) and give the value and where the number
 // stops, but only for a number that surely ends before end, at a character where fscanf's scan would stop
-// too; otherwise they return false and decide nothing, and the caller scans the number in full.
+// too; otherwise they return false and decide nothing, and the caller scans the number in full (int_text.h,
+// real_text.h).
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,3 @@ bool quickInt(const char* p, const char* end, int& value, const char*& stop);
 bool quickShortReal(const char* p, double& value, const char*& stop);
 // [sign] digits [. digits] [e [sign] digits] with at most 19 significant digits and a small scale.
 bool quickReal(const char* p, const char* end, double& value, const char*& stop);
-
-// The value of scanned integer text (sign and digits): strtol's long, saturated, cut to int as "%d" does.
-int intFromText(const char* text, size_t size);
-// The value of scanned real text: what strtod reads from its front; false when it reads nothing.
-bool realFromText(const char* text, size_t size, bool hexadecimal, double& value);
