@@ -12,6 +12,7 @@
 #include "model/quad.h"
 #include "model/text_scanner.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -35,10 +36,20 @@ enum class Command {
     None, // a word that is no keyword
 };
 
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
 // The command of a word of the given length. A word cut to fit the buffer, or holding a 0 byte, is none.
-// Compared by length first, then with constant-size compares (which the compiler does inline).
+// Compared by length first; a word of 8 to 16 characters then as two (overlapping) 8-byte moves, its first
+// and its last eight characters.
 Command commandOf(const char* w, size_t length) {
-    auto is = [w](const char* keyword, size_t n) { return std::memcmp(w, keyword, n) == 0; };
+    auto is = [w](const char* keyword, size_t n) {
+        if (n < 8) return std::memcmp(w, keyword, n) == 0;
+        return load8(w) == load8(keyword) && load8(w + n - 8) == load8(keyword + n - 8);
+    };
     switch (length) {
     case 3:
         if (is("END", 3)) return Command::End;
@@ -125,8 +136,7 @@ bool applyToCurrent(Command command, TextScanner& in, FILE* stream, Prm& current
     case Command::SetColor: {
         size_t length;
         if (in.readWord(colorName, sizeof colorName, length) != 1) return false;
-        bool whole = length < sizeof colorName && std::strlen(colorName) == length;
-        current.color = whole ? colorByName(colorName) : 0;
+        current.color = length < sizeof colorName ? colorByName(colorName, length) : 0; // cut: no name
         return true;
     }
     case Command::SetHeight: {

@@ -2,7 +2,8 @@
 // text_scanner.h).
 //
 // The buffer holds one block of the stream, followed by PAD zero bytes. Every conversion first tries a quick
-// path on the buffered characters (number_text.h); a quick path decides only when the token ends at a
+// path on the buffered characters (number_text.h), which may read the first pad byte; a quick path decides
+// only when the token ends at a
 // buffered character, so a token that reaches the end of the block, or is of an unusual form, takes the
 // general path. That one walks the token a character at a time with peek, which reads the next block when
 // the buffered one is used up, and hands each character to a bounded accumulator (int_text.h, real_text.h):
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -46,15 +48,29 @@ bool isSpaceChar(char c) {
     return SPACES.space[static_cast<unsigned char>(c)];
 }
 
-// The first white space character in [p, end), or end. Eight characters at a time: every white space
-// character is at most 0x20, so a word of eight with no byte below 0x21 holds none; the lowest byte that the
-// test flags is the first one below 0x21, which the table then decides on.
-const char* findSpace(const char* p, const char* end) {
+// Flags the bytes below 0x21 of eight characters (little endian: the first character in the lowest byte).
+// Every white space character is at most 0x20, so eight characters with no flag hold none. Only the lowest
+// flag is exact (a borrow may flag the byte above a flagged one): it marks the first byte below 0x21, which
+// the table then decides on.
+std::uint64_t belowBang(const char* p) {
     constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGHS = 0x8080808080808080ull;
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return (word - ONES * 0x21) & ~word & HIGHS;
+}
+
+// The length of the word at p when it is shorter than 16 characters and ends at white space; else 16. Reads
+// 16 characters from p.
+size_t shortWord(const char* p) {
+    const std::uint64_t low = belowBang(p), high = belowBang(p + 8);
+    const size_t n = low ? __builtin_ctzll(low) / 8 : high ? 8 + __builtin_ctzll(high) / 8 : 16;
+    return n < 16 && isSpaceChar(p[n]) ? n : 16;
+}
+
+// The first white space character in [p, end), or end. Eight characters at a time (belowBang).
+const char* findSpace(const char* p, const char* end) {
     while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t below = (word - ONES * 0x21) & ~word & HIGHS; // bytes below 0x21 (little endian)
+        const std::uint64_t below = belowBang(p);
         if (!below) {
             p += 8;
             continue;
@@ -66,6 +82,25 @@ const char* findSpace(const char* p, const char* end) {
     while (p < end && !isSpaceChar(*p))
         ++p;
     return p;
+}
+// The number of line breaks in [p, end). Sixteen byte counters at a time, emptied every 255 rounds before
+// they can wrap, so that the compiler turns the inner loop into vector compares.
+long countLineBreaks(const char* p, const char* end) {
+    constexpr size_t LANES = 16, ROUNDS = 255;
+    long total = 0;
+    while (end - p >= static_cast<std::ptrdiff_t>(LANES)) {
+        const size_t rounds = std::min(static_cast<size_t>(end - p) / LANES, ROUNDS);
+        unsigned char lanes[LANES] = {};
+        for (size_t r = 0; r < rounds; ++r, p += LANES) {
+            for (size_t k = 0; k < LANES; ++k)
+                lanes[k] += p[k] == '\n';
+        }
+        for (unsigned char n : lanes)
+            total += n;
+    }
+    for (; p < end; ++p)
+        total += *p == '\n';
+    return total;
 }
 bool isDigit(int c) {
     return c >= '0' && c <= '9';
@@ -108,7 +143,7 @@ TextScanner* TextScanner::boundTo(FILE* stream) {
 
 long TextScanner::markedLine() const {
     if (!mark_) return markLine_;
-    return lines_ + std::count(static_cast<const char*>(buf_.get()), mark_, '\n') + 1;
+    return lines_ + countLineBreaks(buf_.get(), mark_) + 1;
 }
 
 bool TextScanner::refill() {
@@ -117,7 +152,7 @@ bool TextScanner::refill() {
         markLine_ = markedLine();
         mark_ = nullptr;
     }
-    lines_ += std::count(static_cast<const char*>(begin), end_, '\n');
+    lines_ += countLineBreaks(begin, end_);
     p_ = end_ = begin;
     size_t n = atEnd_ ? 0 : std::fread(begin, 1, block_, stream_);
     end_ = begin + n;
@@ -144,6 +179,11 @@ int TextScanner::peekNonSpace() {
 }
 
 int TextScanner::skipPast(int target) {
+    const char t = static_cast<char>(target);
+    if (end_ - p_ >= 2 && (p_[0] == t || p_[1] == t)) { // most often right here, after a line break
+        p_ += p_[0] == t ? 1 : 2;
+        return 1;
+    }
     for (;;) {
         const void* found = std::memchr(p_, target, static_cast<size_t>(end_ - p_));
         if (found) {
@@ -157,14 +197,23 @@ int TextScanner::skipPast(int target) {
 
 int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     if (peekNonSpace() == EOF) return EOF;
+    // A short word that ends inside the block (the pad bytes are no white space), in one fixed-size move.
+    if (size > 16) {
+        const size_t n = shortWord(p_);
+        if (n < 16) {
+            std::memcpy(buf, p_, 16);
+            buf[n] = '\0';
+            length = n;
+            p_ += n;
+            return 1;
+        }
+    }
     size_t n = 0;
     for (;;) {
         const char* start = p_;
         p_ = findSpace(p_, end_);
         const size_t run = static_cast<size_t>(p_ - start);
-        if (n == 0 && run < 16 && size > 16) {
-            std::memcpy(buf, start, 16); // a short word in one fixed-size move (the pad makes it readable)
-        } else if (n < size - 1) {
+        if (n < size - 1) {
             std::memcpy(buf + n, start, std::min(run, size - 1 - n));
         }
         n += run;
@@ -202,8 +251,7 @@ int TextScanner::readDouble(double& value) {
     if (peekNonSpace() == EOF) return EOF;
     double number;
     const char* stop;
-    // the short form may look into the pad; it decides only when the number ends inside the block
-    if ((quickShortReal(p_, number, stop) && stop < end_) || quickReal(p_, end_, number, stop)) {
+    if (quickReal(p_, end_, number, stop)) {
         p_ = stop;
         value = number;
         return 1;

@@ -29,7 +29,8 @@
 
 class TextScanner {
 public:
-    static constexpr size_t DEFAULT_BLOCK = 64 * 1024; // bytes read from the stream at a time
+    static constexpr size_t DEFAULT_BLOCK =
+        64 * 1024; // bytes read from the stream at a time // bytes read from the stream at a time
 
     explicit TextScanner(FILE* stream, size_t blockSize = DEFAULT_BLOCK); // blockSize >= 1
     ~TextScanner(); // unbinds; seeks back over what was read ahead (on a stream that can seek)
@@ -59,7 +60,7 @@ public:
     bool readFailed() const { return readFailed_; }
 
 private:
-    static constexpr size_t PAD = 32; // zero bytes after the data, so quick paths may read a word past it
+    static constexpr size_t PAD = 16; // zero bytes after the data: quick paths stop there; a word moves 16
 
     bool refill();  // only when every buffered character is taken: reads the next block; false at the end
     int peekSlow(); // the next character after a refill, or EOF
