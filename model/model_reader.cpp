@@ -108,11 +108,12 @@ const char* operandFault(Command command, int kind) {
                                   : ": a quadrilateral needs eight finite numbers";
     case Command::SetColor:
         return ": the colour name is missing";
-    case Command::TranslateVertex:
-    case Command::TranslateSide:
-        return ": needs an index and two finite numbers";
+    case Command::SetHeight:
+        return ": the height is not a finite number";
+    case Command::Translate:
+        return ": needs two finite numbers";
     default:
-        return ": needs finite numbers";
+        return ": needs an index and two finite numbers";
     }
 }
 
@@ -177,7 +178,11 @@ const char* readModelFailure() {
 // Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
 // scanner seeks a file back to just past the last thing it read.)
 int readModel(FILE* stream) {
-    TextScanner in(stream);
+    return readModel(stream, TextScanner::DEFAULT_BLOCK);
+}
+
+int readModel(FILE* stream, size_t blockSize) {
+    TextScanner in(stream, blockSize);
     failure[0] = '\0';
     Prm* current = nullptr;
     int currentKind = 0;
