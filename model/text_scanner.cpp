@@ -2,10 +2,9 @@
 // text_scanner.h).
 //
 // The buffer holds one block of the stream, followed by PAD zero bytes. Every conversion first tries a quick
-// path on the buffered characters (number_text.h), which may read the first pad byte; a quick path decides
-// only when the token ends at a
-// buffered character, so a token that reaches the end of the block, or is of an unusual form, takes the
-// general path. That one walks the token a character at a time with peek, which reads the next block when
+// path on the buffered characters (number_text.h; a quick path may read into the pad, whose zeros end every
+// token), which decides only when the token ends at a buffered character, so a token that reaches the end
+// of the block, or is of an unusual form, takes the general path. That one walks the token a character at a time with peek, which reads the next block when
 // the buffered one is used up, and hands each character to a bounded accumulator (int_text.h, real_text.h):
 // nothing of the token is kept in the buffer, so a block boundary can fall anywhere in it.
 //

@@ -57,6 +57,16 @@ case_ OnePoint 1 "the model has no extent" "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%SE
 case_ QuadOfOnePoint 1 "the model has no extent" "%CREATE.BACK 1\n%SET.GEOM 2 2 2 2 2 2 2 2\n%END\n"
 case_ NoPrimitives 1 "the model has no primitives" "%END\n"
 
+# a folder opens as a stream but cannot be read
+mkdir -p "$work/folder.prz"
+if "$render" "$work/folder.prz" "$work/folder.png" 2>"$work/err" >/dev/null ||
+    [[ $(cat "$work/err") != *"the file could not be read to its end"* ]]; then
+    echo "FAIL Folder: $(cat "$work/err")"
+    failures=$((failures + 1))
+else
+    echo "ok   Folder"
+fi
+
 # the sample models draw
 for model in "$source_dir"/examples/*.prz; do
     if ! "$render" "$model" "$work/sample.png" --size 64x48 2>"$work/err" || [[ ! -s $work/sample.png ]]; then
