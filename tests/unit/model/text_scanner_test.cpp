@@ -205,10 +205,11 @@ TEST(TextScannerTest, NumbersLongerThanTheKeptDigitsRoundLikeSscanf) {
 // --- Tokens across block edges ---
 //
 // Each shape makes a token of exactly n characters. Every length around a size the scanner works with (the
-// quick paths' 7, 8, 9 and 19 digits and 24 characters, the 8- and 16-byte word moves, the 32-byte pad, the
-// kept 32 hexadecimal and 800 decimal digits, a 64-byte run, the 4096- and 65536-byte blocks) is placed so
-// that a block edge falls before it, inside it, at its last character and right after it. A number 5 comes
-// first, so the token is the second conversion of the scanner; a 7 comes after it and must read too.
+// quick paths' 9 integer and 19 real digits, the 8- and 16-byte word moves and the 16-byte pad, the kept 32
+// hexadecimal and 800 decimal digits, the 63 characters a stdio-based reader once kept in place, the 4096-
+// and 65536-byte blocks) is placed so that a block edge falls before it, inside it, at its last character
+// and right after it. A number 5 comes first, so the token is the second conversion of the scanner; a 7
+// comes after it and must read too.
 
 std::string digitRun(size_t n, const char* alphabet = "1234567890") {
     std::string out;
@@ -236,9 +237,9 @@ const Shape SHAPES[] = {
     {"HexExponent", 7, false, [](size_t n) { return "0x1." + digitRun(n - 7, "f0e1d2c3") + "p-3"; }},
 };
 
-const size_t LENGTHS[] = {1,  2,   3,   4,   5,   6,   7,   8,   9,    10,   15,  16, 17,
-                          19, 20,  21,  23,  24,  25,  31,  32,  33,   34,   35,  63, 64,
-                          65, 255, 256, 257, 799, 800, 801, 802, 4095, 4096, 4097};
+const size_t LENGTHS[] = {1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  11,   15,   16,
+                          17, 18, 19, 20,  21,  23,  24,  25,  31,  32,  33,   34,   35,
+                          63, 64, 65, 255, 256, 257, 799, 800, 801, 802, 4095, 4096, 4097};
 const size_t BLOCKS[] = {1, 2, 7, 64, 4096, TextScanner::DEFAULT_BLOCK};
 
 // Where the token starts: at the front, and so that a block edge falls 1, 2, n/2, n - 1, n and n + 1
