@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         const int count = argc > 3 ? std::atoi(argv[3]) : 1000000;
         return writeCircleModel(argv[2], count) < 0 ? 1 : 0;
     }
-    int (*reader)(FILE*) = !std::strcmp(argv[1], "plain") ? plainReadModel : readModel;
+    int (*reader)(FILE*) = readModel;
+    if (!std::strcmp(argv[1], "plain")) reader = plainReadModel;
     const int times = argc > 3 ? std::atoi(argv[3]) : 1;
     int result = 0;
     for (int i = 0; i < times; ++i) {
