@@ -25,6 +25,7 @@ void drawDisc(const double rim[CIRCLE_SEGMENTS][2], double z, double normalZ) {
 void radialNormal(const Circ& c, const double p[2]) {
     double dx = p[0] - c.cx, dy = p[1] - c.cy;
     double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0) length = 1.0; // a circle of radius 0: a zero normal (its wall has no area anyway)
     glNormal3d(dx / length, dy / length, 0.0);
 }
 

@@ -1,7 +1,7 @@
 // circ.cpp - the circle's text form, control points and geometric operations.
 #include "model/circ.h"
 
-#include "model/text_scanner.h"
+#include "model/shared_scanner.h"
 
 #include <cmath>
 
@@ -22,9 +22,10 @@ Circ::Circ(bool atFront) : Prm(PRM_CIRCLE, atFront), cx(0.0), cy(0.0), radius(1.
 
 int Circ::readGeom(FILE* stream) {
     double v[3];
-    TextScanner in(stream);
-    int count = in.readDoubles(v, 3);
+    SharedScanner in(stream);
+    int count = in->readDoubles(v, 3);
     if (count != 3) return count;
+    if (v[2] < 0.0) return 2; // no circle has a negative radius: as if the third number had not read
     cx = v[0];
     cy = v[1];
     radius = v[2];

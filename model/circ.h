@@ -12,7 +12,8 @@ class Circ : public Prm {
 public:
     explicit Circ(bool atFront); // links the new circle at the front or the back of the model list
 
-    // Text form: three numbers. readGeom changes the circle only when all three are read and finite.
+    // Text form: three numbers. readGeom changes the circle only when all three are read and finite and the
+    // radius is not negative; a negative radius gives 2, as if it had not read.
     int readGeom(FILE* stream) override;        // "%lg %lg %lg": the conversion count (EOF at end of stream)
     int writeGeom(FILE* stream) const override; // "%g %g %g\n": fprintf's result
 

@@ -1,7 +1,7 @@
 // model_reader.cpp - the model file reader (see model_reader.h).
 //
-// The reader and the primitives' own readGeom share one stdio stream through TextScanner, which reads the
-// conversions "%s", "%d" and "%lg" exactly as fscanf would and leaves the stream where fscanf would. Every
+// The reader and the primitives' own readGeom share one TextScanner bound to the stream (shared_scanner.h),
+// which reads the conversions "%s", "%d" and "%lg" as fscanf would, from a buffer of its own. Every
 // command reads all its operands before it changes anything, so a command that fails changes nothing and the
 // model list stays whole.
 #include "model/model_reader.h"
@@ -12,6 +12,8 @@
 #include "model/quad.h"
 #include "model/text_scanner.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -34,10 +36,20 @@ enum class Command {
     None, // a word that is no keyword
 };
 
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
 // The command of a word of the given length. A word cut to fit the buffer, or holding a 0 byte, is none.
-// Compared by length first, then with constant-size compares (which the compiler does inline).
+// Compared by length first; a word of 8 to 16 characters then as two (overlapping) 8-byte moves, its first
+// and its last eight characters.
 Command commandOf(const char* w, size_t length) {
-    auto is = [w](const char* keyword, size_t n) { return std::memcmp(w, keyword, n) == 0; };
+    auto is = [w](const char* keyword, size_t n) {
+        if (n < 8) return std::memcmp(w, keyword, n) == 0;
+        return load8(w) == load8(keyword) && load8(w + n - 8) == load8(keyword + n - 8);
+    };
     switch (length) {
     case 3:
         if (is("END", 3)) return Command::End;
@@ -72,9 +84,37 @@ Command commandOf(const char* w, size_t length) {
     return Command::None;
 }
 
-int badFile() {
-    std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
+char failure[160]; // why the last readModel returned 0
+
+// Records why reading failed; returns the reader's failure result.
+int fail(const TextScanner& in, const char* what) {
+    std::snprintf(failure, sizeof failure, "line %ld: %s%s", in.markedLine(), keyword, what);
     return 0;
+}
+
+// The stream ended (or could not be read) before END.
+int badFile(const TextScanner& in) {
+    std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
+    std::snprintf(failure, sizeof failure, "%s",
+                  in.readFailed() ? "the file could not be read to its end" : "the file ends before %END");
+    return 0;
+}
+
+// Why a command on the current primitive failed.
+const char* operandFault(Command command, int kind) {
+    switch (command) {
+    case Command::SetGeom:
+        return kind == PRM_CIRCLE ? ": a circle needs three finite numbers, the radius not negative"
+                                  : ": a quadrilateral needs eight finite numbers";
+    case Command::SetColor:
+        return ": the colour name is missing";
+    case Command::SetHeight:
+        return ": the height is not a finite number";
+    case Command::Translate:
+        return ": needs two finite numbers";
+    default:
+        return ": needs an index and two finite numbers";
+    }
 }
 
 // Operands "%d %lg %lg"; true when all three were read.
@@ -97,8 +137,7 @@ bool applyToCurrent(Command command, TextScanner& in, FILE* stream, Prm& current
     case Command::SetColor: {
         size_t length;
         if (in.readWord(colorName, sizeof colorName, length) != 1) return false;
-        bool whole = length < sizeof colorName && std::strlen(colorName) == length;
-        current.color = whole ? colorByName(colorName) : 0;
+        current.color = length < sizeof colorName ? colorByName(colorName, length) : 0; // cut: no name
         return true;
     }
     case Command::SetHeight: {
@@ -132,14 +171,26 @@ bool applyToCurrent(Command command, TextScanner& in, FILE* stream, Prm& current
 
 } // namespace
 
+const char* readModelFailure() {
+    return failure;
+}
+
+// Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
+// scanner seeks a file back to just past the last thing it read.)
 int readModel(FILE* stream) {
-    TextScanner in(stream);
+    return readModel(stream, TextScanner::DEFAULT_BLOCK);
+}
+
+int readModel(FILE* stream, size_t blockSize) {
+    TextScanner in(stream, blockSize);
+    failure[0] = '\0';
     Prm* current = nullptr;
     int currentKind = 0;
     for (;;) {
-        if (!in.skipPast('%')) return badFile();
+        if (!in.skipPast('%')) return badFile(in);
+        in.mark();
         size_t length;
-        if (in.readWord(keyword, sizeof keyword, length) != 1) return badFile();
+        if (in.readWord(keyword, sizeof keyword, length) != 1) return badFile(in);
         const Command command = commandOf(keyword, length);
         switch (command) {
         case Command::None:
@@ -150,20 +201,21 @@ int readModel(FILE* stream) {
         case Command::CreateBack: {
             const bool atFront = command == Command::CreateFront;
             int kind;
-            if (in.readInt(kind) != 1) return 0;
+            if (in.readInt(kind) != 1) kind = 0;
             if (kind == PRM_QUAD) {
                 current = new Quad(atFront);
             } else if (kind == PRM_CIRCLE) {
                 current = new Circ(atFront);
             } else {
-                return 0;
+                return fail(in, " needs the kind 1 (quadrilateral) or 2 (circle)");
             }
             currentKind = kind;
             break;
         }
         default:
-            if (!current) return 0;
-            if (!applyToCurrent(command, in, stream, *current, currentKind)) return 0;
+            if (!current) return fail(in, " comes before any CREATE.FRONT or CREATE.BACK");
+            if (!applyToCurrent(command, in, stream, *current, currentKind))
+                return fail(in, operandFault(command, currentKind));
             break;
         }
     }

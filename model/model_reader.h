@@ -15,6 +15,7 @@
 // Any other word after "%" is ignored, so "% note" starts a comment.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 // Reads commands from the stream's current position and adds the primitives to the model list (which it does
@@ -24,5 +25,13 @@
 //     "\n Invalid primitive file or label END doesn't exist.\n\n";
 //   - a creation with a kind other than 1 or 2, or a command on the current primitive before any creation;
 //   - operands that do not all read as numbers (or, for a colour, a word), or a number that is not finite:
-//     that command changes nothing.
+//     that command changes nothing; a circle's radius must not be negative.
+// The reader reads ahead of what it has converted (text_scanner.h): the stream is read only through it until
+// it returns.
 int readModel(FILE* stream);
+// The same, reading the stream in blocks of blockSize bytes (readModel uses TextScanner::DEFAULT_BLOCK): tests
+// and fuzzing put block edges anywhere with small blocks.
+int readModel(FILE* stream, size_t blockSize);
+// Why the last readModel returned 0, as one line of English for a person ("line 12: SET.GEOM: ..."; the line
+// is the command's), or "" after a success.
+const char* readModelFailure();

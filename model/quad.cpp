@@ -1,7 +1,7 @@
 // quad.cpp - the quadrilateral's text form, corners and editing operations.
 #include "model/quad.h"
 
-#include "model/text_scanner.h"
+#include "model/shared_scanner.h"
 
 #include <cmath>
 
@@ -19,11 +19,11 @@ Quad::Quad(bool atFront) : Prm(PRM_QUAD, atFront), vtx{{0.0, 0.0}, {1.0, 0.0}, {
 
 int Quad::readGeom(FILE* stream) {
     double read[4][2];
-    TextScanner in(stream);
+    SharedScanner in(stream);
     int firstShort = 2;
     int count = 0;
     for (int i = 0; i < 4; ++i) {
-        count = in.readDoubles(read[i], 2);
+        count = in->readDoubles(read[i], 2);
         if (count != 2 && firstShort == 2) firstShort = count;
     }
     if (firstShort != 2) return firstShort;

@@ -1,34 +1,38 @@
-// text_scanner.cpp - fscanf's conversions for the model file (see text_scanner.h).
+// text_scanner.cpp - fscanf's conversions for the model file over the scanner's own buffer (see
+// text_scanner.h).
 //
-// A real is collected in two steps, the way glibc does it. First the scan: after an optional sign, a leading
-// "0x" or "0X" makes the number hexadecimal; digits (hexadecimal ones before the exponent of a hexadecimal
-// number) are always taken; one point is taken before the exponent; the exponent letter ("e", or "p" for
-// hexadecimal) is taken once some digit has been seen, and a sign right after it. The first character that
-// fits none of these ends the scan and is left in the stream. A scan that took nothing but the sign, or
-// nothing but the "0x" prefix, fails. Then the conversion: the value is what strtod reads from the front of
-// the collected text, which may be shorter than the text ("1e" gives 1, "0x." gives 0); if strtod reads
-// nothing (".", "-.e") the conversion fails. A letter n or i after the sign can only start "nan" or "inf",
-// which never give a finite value, so it fails at once.
+// The buffer holds one block of the stream, followed by PAD zero bytes. Every conversion first tries a quick
+// path on the buffered characters (number_text.h; a quick path may read into the pad, whose zeros end every
+// token), which decides only when the token ends at a buffered character, so a token that reaches the end
+// of the block, or is of an unusual form, takes the general path. That one walks the token a character at a time with peek, which reads the next block when
+// the buffered one is used up, and hands each character to a bounded accumulator (int_text.h, real_text.h):
+// nothing of the token is kept in the buffer, so a block boundary can fall anywhere in it.
 //
-// Speed: the scans run over the characters the stream has already buffered, read in place through the same
-// two pointers that getc_unlocked uses (glibc's _IO_read_ptr and _IO_read_end), and the stream's read pointer
-// is moved past what was taken. When a number runs into the end of the buffered characters, the scan starts
-// again from the same place reading with getc, which refills the buffer. Plain decimal numbers are read and
-// converted in one pass where they lie (number_text.h).
+// A real is scanned the way glibc does it: after an optional sign, a leading "0x" or "0X" makes the number
+// hexadecimal; digits (hexadecimal ones before the exponent of a hexadecimal number) are always taken; one
+// point is taken before the exponent; the exponent letter ("e", or "p" for hexadecimal) is taken once some
+// digit has been seen, and a sign right after it. The first character that fits none of these ends the scan
+// and is not taken. A scan that took nothing but the sign, or nothing but the "0x" prefix, fails. The value
+// is then what strtod reads from the front of the taken text, which may be shorter than the text ("1e" gives
+// 1, "0x." gives 0); if strtod reads nothing (".", "-.e") the conversion fails. A letter n or i after the
+// sign can only start "nan" or "inf", which never give a finite value, so it fails at once.
+//
+// Line numbers cost one count of line breaks per block, made when the block is replaced.
 #include "model/text_scanner.h"
 
+#include "model/int_text.h"
 #include "model/number_text.h"
+#include "model/real_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
-
-#ifndef __GLIBC__
-#error "TextScanner reads the buffer of a glibc stdio stream"
-#endif
 
 namespace {
+
+thread_local TextScanner* innermost = nullptr; // the scanner made last, whose outer_ leads to the others
 
 // White space as isspace sees it in the C locale: " \t\n\v\f\r".
 struct SpaceTable {
@@ -43,15 +47,29 @@ bool isSpaceChar(char c) {
     return SPACES.space[static_cast<unsigned char>(c)];
 }
 
-// The first white space character in [p, end), or end. Eight characters at a time: every white space
-// character is at most 0x20, so a word of eight with no byte below 0x21 holds none; the lowest byte that the
-// test flags is the first one below 0x21, which the table then decides on.
-const char* findSpace(const char* p, const char* end) {
+// Flags the bytes below 0x21 of eight characters (little endian: the first character in the lowest byte).
+// Every white space character is at most 0x20, so eight characters with no flag hold none. Only the lowest
+// flag is exact (a borrow may flag the byte above a flagged one): it marks the first byte below 0x21, which
+// the table then decides on.
+std::uint64_t belowBang(const char* p) {
     constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGHS = 0x8080808080808080ull;
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return (word - ONES * 0x21) & ~word & HIGHS;
+}
+
+// The length of the word at p when it is shorter than 16 characters and ends at white space; else 16. Reads
+// 16 characters from p.
+size_t shortWord(const char* p) {
+    const std::uint64_t low = belowBang(p), high = belowBang(p + 8);
+    const size_t n = low ? __builtin_ctzll(low) / 8 : high ? 8 + __builtin_ctzll(high) / 8 : 16;
+    return n < 16 && isSpaceChar(p[n]) ? n : 16;
+}
+
+// The first white space character in [p, end), or end. Eight characters at a time (belowBang).
+const char* findSpace(const char* p, const char* end) {
     while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t below = (word - ONES * 0x21) & ~word & HIGHS; // bytes below 0x21 (little endian)
+        const std::uint64_t below = belowBang(p);
         if (!below) {
             p += 8;
             continue;
@@ -64,237 +82,167 @@ const char* findSpace(const char* p, const char* end) {
         ++p;
     return p;
 }
+// The number of line breaks in [p, end). Sixteen byte counters at a time, emptied every 255 rounds before
+// they can wrap, so that the compiler turns the inner loop into vector compares.
+long countLineBreaks(const char* p, const char* end) {
+    constexpr size_t LANES = 16, ROUNDS = 255;
+    long total = 0;
+    while (end - p >= static_cast<std::ptrdiff_t>(LANES)) {
+        const size_t rounds = std::min(static_cast<size_t>(end - p) / LANES, ROUNDS);
+        unsigned char lanes[LANES] = {};
+        for (size_t r = 0; r < rounds; ++r, p += LANES) {
+            for (size_t k = 0; k < LANES; ++k)
+                lanes[k] += p[k] == '\n';
+        }
+        for (unsigned char n : lanes)
+            total += n;
+    }
+    for (; p < end; ++p)
+        total += *p == '\n';
+    return total;
+}
 bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 bool isHexDigit(int c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+bool isSign(int c) {
+    return c == '-' || c == '+';
+}
 int lower(int c) {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
 }
 
-// --- The stream's buffered characters ---
+} // namespace
 
-const char* bufferedBegin(FILE* f) {
-    return f->_IO_read_ptr;
-}
-const char* bufferedEnd(FILE* f) {
-    return f->_IO_read_end;
-}
-void consumeTo(FILE* f, const char* p) {
-    f->_IO_read_ptr = const_cast<char*>(p);
+TextScanner::TextScanner(FILE* stream, size_t blockSize)
+    : stream_(stream), block_(blockSize ? blockSize : 1), buf_(new char[block_ + PAD]), p_(buf_.get()),
+      end_(buf_.get()), outer_(innermost) {
+    std::memset(buf_.get(), 0, PAD);
+    innermost = this;
 }
 
-// Makes at least one character buffered; false at the end of the stream.
-bool fillBuffer(FILE* f) {
-    if (f->_IO_read_ptr < f->_IO_read_end) return true;
-    int c = getc_unlocked(f);
-    if (c == EOF) return false;
-    ungetc(c, f); // gives back the character just read from the refilled buffer: a pointer step
-    return true;
-}
-
-// --- Where a scan reads from ---
-
-// The characters already buffered, read without touching the stream. Reaching their end is not the end of
-// the stream: the scan is then abandoned (ranOut) and done again from the stream.
-class BufferedSource {
-public:
-    BufferedSource(const char* begin, const char* end) : start_(begin), p_(begin), end_(end) {}
-    int get() {
-        if (p_ == end_) {
-            ranOut_ = true;
-            return EOF;
-        }
-        return static_cast<unsigned char>(*p_++);
-    }
-    void unget(int c) {
-        if (c != EOF) --p_;
-    }
-    void add(int) {} // the token is the run of characters from start_ to p_
-    bool ranOut() const { return ranOut_; }
-    const char* end() const { return p_; }
-    const char* tokenText() const { return start_; }
-    size_t tokenSize() const { return static_cast<size_t>(p_ - start_); }
-
-private:
-    const char* start_;
-    const char* p_;
-    const char* end_;
-    bool ranOut_ = false;
-};
-
-// The stream itself, one character at a time, keeping the token's characters.
-class StreamSource {
-public:
-    explicit StreamSource(FILE* f) : f_(f) {}
-    int get() { return getc_unlocked(f_); }
-    void unget(int c) {
-        if (c != EOF) ungetc(c, f_);
-    }
-    void add(int c) {
-        if (size_ < sizeof small_ - 1) {
-            small_[size_++] = static_cast<char>(c);
-            return;
-        }
-        if (size_ == sizeof small_ - 1) spill_.assign(small_, size_);
-        spill_.push_back(static_cast<char>(c));
-        ++size_;
-    }
-    const char* tokenText() const { return size_ < sizeof small_ - 1 ? small_ : spill_.data(); }
-    size_t tokenSize() const { return size_; }
-
-private:
-    FILE* f_;
-    char small_[64];
-    std::string spill_;
-    size_t size_ = 0;
-};
-
-// --- Scans ---
-
-// Scans an integer whose first character c was already read; false when there are no digits.
-template <class Source>
-bool scanInt(Source& in, int c) {
-    if (c == '-' || c == '+') {
-        in.add(c);
-        c = in.get();
-    }
-    int digits = 0;
-    for (; isDigit(c); c = in.get(), ++digits)
-        in.add(c);
-    in.unget(c);
-    return digits > 0;
-}
-
-enum class RealScan { Decimal, Hexadecimal, Failed };
-
-// Scans a real whose first character c was already read (see the top of the file).
-template <class Source>
-RealScan scanReal(Source& in, int c) {
-    size_t count = 0;
-    int last = 0;
-    auto take = [&](int ch) {
-        in.add(ch);
-        ++count;
-        last = ch;
-    };
-    size_t prefix = 0; // the sign and "0x": a scan of no more than these fails
-    if (c == '-' || c == '+') {
-        take(c);
-        ++prefix;
-        c = in.get();
-        if (c == EOF) return RealScan::Failed;
-    }
-    if (lower(c) == 'n' || lower(c) == 'i') return RealScan::Failed; // "nan" or "inf" at best: never finite
-
-    bool hex = false, gotDigit = false, gotDot = false, gotExp = false;
-    int expChar = 'e';
-    if (c == '0') {
-        take(c);
-        c = in.get();
-        if (lower(c) == 'x') {
-            take(c);
-            prefix += 2;
-            hex = true;
-            expChar = 'p';
-            c = in.get();
-        } else {
-            gotDigit = true;
-        }
-    }
-    for (; c != EOF; c = in.get()) {
-        if (isDigit(c) || (!gotExp && hex && isHexDigit(c))) {
-            take(c);
-            gotDigit = true;
-        } else if (gotExp && lower(last) == expChar && (c == '-' || c == '+')) {
-            take(c);
-        } else if (gotDigit && !gotExp && lower(c) == expChar) {
-            take(c);
-            gotExp = gotDot = true;
-        } else if (c == '.' && !gotDot) {
-            take(c);
-            gotDot = true;
-        } else {
+TextScanner::~TextScanner() {
+    for (TextScanner** link = &innermost; *link; link = &(*link)->outer_) {
+        if (*link == this) {
+            *link = outer_;
             break;
         }
     }
-    in.unget(c);
-    if (count <= prefix) return RealScan::Failed;
-    return hex ? RealScan::Hexadecimal : RealScan::Decimal;
+    if (end_ > p_) std::fseek(stream_, -static_cast<long>(end_ - p_), SEEK_CUR);
 }
 
-} // namespace
+TextScanner* TextScanner::boundTo(FILE* stream) {
+    for (TextScanner* s = innermost; s; s = s->outer_) {
+        if (s->stream_ == stream) return s;
+    }
+    return nullptr;
+}
+
+long TextScanner::markedLine() const {
+    if (!mark_) return markLine_;
+    return lines_ + countLineBreaks(buf_.get(), mark_) + 1;
+}
+
+bool TextScanner::refill() {
+    char* const begin = buf_.get();
+    if (mark_) {
+        markLine_ = markedLine();
+        mark_ = nullptr;
+    }
+    lines_ += countLineBreaks(begin, end_);
+    p_ = end_ = begin;
+    size_t n = atEnd_ ? 0 : std::fread(begin, 1, block_, stream_);
+    end_ = begin + n;
+    std::memset(begin + n, 0, PAD);
+    if (n == 0) {
+        if (!atEnd_ && std::ferror(stream_)) readFailed_ = true;
+        atEnd_ = true;
+        return false;
+    }
+    return true;
+}
+
+int TextScanner::peekSlow() {
+    return refill() ? static_cast<unsigned char>(*p_) : EOF;
+}
 
 int TextScanner::peekNonSpace() {
     for (;;) {
-        if (!fillBuffer(stream_)) return EOF;
-        const char* p = bufferedBegin(stream_);
-        const char* end = bufferedEnd(stream_);
-        while (p < end && isSpaceChar(*p))
-            ++p;
-        consumeTo(stream_, p);
-        if (p < end) return static_cast<unsigned char>(*p);
+        while (p_ < end_ && isSpaceChar(*p_))
+            ++p_;
+        if (p_ < end_) return static_cast<unsigned char>(*p_);
+        if (!refill()) return EOF;
     }
 }
 
 int TextScanner::skipPast(int target) {
+    const char t = static_cast<char>(target);
+    if (end_ - p_ >= 2 && (p_[0] == t || p_[1] == t)) { // most often right here, after a line break
+        p_ += p_[0] == t ? 1 : 2;
+        return 1;
+    }
     for (;;) {
-        if (!fillBuffer(stream_)) return 0;
-        const char* begin = bufferedBegin(stream_);
-        const char* end = bufferedEnd(stream_);
-        const void* found = std::memchr(begin, target, static_cast<size_t>(end - begin));
+        const void* found = std::memchr(p_, target, static_cast<size_t>(end_ - p_));
         if (found) {
-            consumeTo(stream_, static_cast<const char*>(found) + 1);
+            p_ = static_cast<const char*>(found) + 1;
             return 1;
         }
-        consumeTo(stream_, end);
+        p_ = end_;
+        if (!refill()) return 0;
     }
 }
 
 int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     if (peekNonSpace() == EOF) return EOF;
+    // A short word that ends inside the block (the pad bytes are no white space), in one fixed-size move.
+    if (size > 16) {
+        const size_t n = shortWord(p_);
+        if (n < 16) {
+            std::memcpy(buf, p_, 16);
+            buf[n] = '\0';
+            length = n;
+            p_ += n;
+            return 1;
+        }
+    }
     size_t n = 0;
-    bool ended = false;
-    while (!ended && fillBuffer(stream_)) {
-        const char* p = bufferedBegin(stream_);
-        const char* end = bufferedEnd(stream_);
-        const char* start = p;
-        p = findSpace(p, end);
-        ended = p < end;
-        const size_t run = static_cast<size_t>(p - start);
-        if (n == 0 && run < 16 && size > 16 && end - start >= 16) {
-            std::memcpy(buf, start, 16); // a short word in one fixed-size move; the 0 below cuts it
-        } else if (n < size - 1) {
-            std::memcpy(buf + n, start, run < size - 1 - n ? run : size - 1 - n);
+    for (;;) {
+        const char* start = p_;
+        p_ = findSpace(p_, end_);
+        const size_t run = static_cast<size_t>(p_ - start);
+        if (n < size - 1) {
+            std::memcpy(buf + n, start, std::min(run, size - 1 - n));
         }
         n += run;
-        consumeTo(stream_, p);
+        if (p_ < end_ || peek() == EOF) break; // ended by white space, or the stream's end
     }
-    buf[n < size - 1 ? n : size - 1] = '\0';
+    buf[std::min(n, size - 1)] = '\0';
     length = n;
     return 1;
 }
 
 int TextScanner::readInt(int& value) {
-    if (peekNonSpace() == EOF) return EOF;
+    int c = peekNonSpace();
+    if (c == EOF) return EOF;
     const char* stop;
-    if (quickInt(bufferedBegin(stream_), bufferedEnd(stream_), value, stop)) {
-        consumeTo(stream_, stop);
+    if (quickInt(p_, end_, value, stop)) {
+        p_ = stop;
         return 1;
     }
-    BufferedSource buffered(bufferedBegin(stream_), bufferedEnd(stream_));
-    bool ok = scanInt(buffered, buffered.get());
-    if (!buffered.ranOut()) {
-        consumeTo(stream_, buffered.end());
-        if (!ok) return 0;
-        value = intFromText(buffered.tokenText(), buffered.tokenSize());
-        return 1;
+    IntText number;
+    if (isSign(c)) {
+        number.sign(static_cast<char>(c));
+        ++p_;
+        c = peek();
     }
-    StreamSource in(stream_); // the number runs on past the buffered characters
-    if (!scanInt(in, in.get())) return 0;
-    value = intFromText(in.tokenText(), in.tokenSize());
+    for (; isDigit(c); c = peek()) {
+        number.digit(static_cast<char>(c));
+        ++p_;
+    }
+    if (!number.any()) return 0;
+    value = number.value();
     return 1;
 }
 
@@ -302,28 +250,71 @@ int TextScanner::readDouble(double& value) {
     if (peekNonSpace() == EOF) return EOF;
     double number;
     const char* stop;
-    const char* begin = bufferedBegin(stream_);
-    const char* end = bufferedEnd(stream_);
-    if ((end - begin >= 24 && quickShortReal(begin, number, stop)) || quickReal(begin, end, number, stop)) {
-        consumeTo(stream_, stop);
+    if (quickReal(p_, end_, number, stop)) {
+        p_ = stop;
         value = number;
         return 1;
     }
-    BufferedSource buffered(bufferedBegin(stream_), bufferedEnd(stream_));
-    RealScan kind = scanReal(buffered, buffered.get());
-    if (!buffered.ranOut()) {
-        consumeTo(stream_, buffered.end());
-        if (kind == RealScan::Failed) return 0;
-        if (!realFromText(buffered.tokenText(), buffered.tokenSize(), kind == RealScan::Hexadecimal, number))
-            return 0;
-    } else {
-        StreamSource in(stream_); // the number runs on past the buffered characters
-        kind = scanReal(in, in.get());
-        if (kind == RealScan::Failed) return 0;
-        if (!realFromText(in.tokenText(), in.tokenSize(), kind == RealScan::Hexadecimal, number)) return 0;
+    return readLongDouble(value);
+}
+
+int TextScanner::readLongDouble(double& value) {
+    RealText number;
+    bool hex = false, gotDigit = false, gotDot = false, gotExp = false;
+    int expChar = 'e', last = 0;
+    size_t count = 0, prefix = 0; // the sign and "0x": a scan of no more than these fails
+    auto take = [&](int ch) {
+        ++p_;
+        ++count;
+        last = ch;
+    };
+    int c = peek();
+    if (isSign(c)) {
+        number.sign(static_cast<char>(c));
+        take(c);
+        ++prefix;
+        c = peek();
+        if (c == EOF) return 0;
     }
-    if (!std::isfinite(number)) return 0;
-    value = number;
+    if (lower(c) == 'n' || lower(c) == 'i') return 0; // "nan" or "inf" at best: never finite
+    if (c == '0') {
+        number.digit('0');
+        take(c);
+        c = peek();
+        if (lower(c) == 'x') {
+            number.hexPrefix();
+            take(c);
+            prefix += 2;
+            hex = true;
+            expChar = 'p';
+            c = peek();
+        } else {
+            gotDigit = true;
+        }
+    }
+    for (; c != EOF; c = peek()) {
+        if (isDigit(c) || (!gotExp && hex && isHexDigit(c))) {
+            if (gotExp) {
+                number.exponentDigit(static_cast<char>(c));
+            } else {
+                number.digit(static_cast<char>(c));
+            }
+            gotDigit = true;
+        } else if (gotExp && lower(last) == expChar && isSign(c)) {
+            number.exponentSign(static_cast<char>(c));
+        } else if (gotDigit && !gotExp && lower(c) == expChar) {
+            gotExp = gotDot = true;
+        } else if (c == '.' && !gotDot) {
+            number.point();
+            gotDot = true;
+        } else {
+            break;
+        }
+        take(c);
+    }
+    double result;
+    if (count <= prefix || !number.value(result) || !std::isfinite(result)) return 0;
+    value = result;
     return 1;
 }
 

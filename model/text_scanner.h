@@ -1,24 +1,44 @@
-// text_scanner.h - the "%s", "%d" and "%lg" conversions of the model file, read straight from a stdio stream.
+// text_scanner.h - the "%s", "%d" and "%lg" conversions of the model file, read from a stdio stream through a
+// buffer the scanner owns.
 //
-// After every conversion the stream stands exactly where fscanf with the same conversion would leave it (past
-// the number, before the character that ended it), so the primitives' readGeom and the reader can take turns
-// on one stream, of any kind (file, pipe, memory). The scanner holds no characters of its own. Each
-// conversion skips leading white space (" \t\n\v\f\r") and then behaves like glibc's:
+// The scanner reads the stream in blocks with fread and parses them where they lie. A token that runs past
+// the end of a block goes on in the next one: the conversions keep what they need of it (int_text.h,
+// real_text.h), so a token of any length takes constant memory. Each conversion skips leading white space
+// (" \t\n\v\f\r") and then behaves like glibc's fscanf:
 //   - a word is every character up to the next white space or the end of the stream;
 //   - an integer is an optional sign and decimal digits; its value is the long that strtol gives, cut to int;
 //   - a real takes the longest run of characters that could still begin a number (sign, digits, one point,
 //     an exponent letter with its sign; "0x" switches to hexadecimal digits and the letter "p"), and its
 //     value is what strtod makes of that run: "1e+" reads as 1, "0x" and "." fail. Unlike fscanf, a value
 //     that is not finite ("nan", "inf", "1e999") counts as a failed conversion.
-// Numbers are always read with the point as decimal separator, whatever the locale.
+// A conversion stops where fscanf would (past the number, before the character that ended it; a failed one
+// past what fscanf takes before it gives up). Numbers are always read with the point as decimal separator,
+// whatever the locale.
+//
+// Sharing a stream. The scanner reads ahead of what it has converted, so everything that reads one stream
+// must read it through the same scanner: while a scanner lives it is bound to its stream, and boundTo finds
+// it (readModel's scanner is the one the primitives' readGeom then uses; see shared_scanner.h). Scanners are
+// scoped objects: the last one made is the first one ended. When a scanner ends it gives back what it read
+// ahead by seeking the stream back, so a seekable stream (a file) then stands where fscanf would have left it;
+// on a stream that cannot seek (a pipe) the characters read ahead are lost.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 
 class TextScanner {
 public:
-    explicit TextScanner(FILE* stream) : stream_(stream) {}
+    static constexpr size_t DEFAULT_BLOCK =
+        64 * 1024; // bytes read from the stream at a time // bytes read from the stream at a time
+
+    explicit TextScanner(FILE* stream, size_t blockSize = DEFAULT_BLOCK); // blockSize >= 1
+    ~TextScanner(); // unbinds; seeks back over what was read ahead (on a stream that can seek)
+    TextScanner(const TextScanner&) = delete;
+    TextScanner& operator=(const TextScanner&) = delete;
+
+    // The scanner bound to stream that was made last and still lives, or null.
+    static TextScanner* boundTo(FILE* stream);
 
     // Reads up to and including the next character c; 1, or 0 when the stream ends first.
     int skipPast(int c);
@@ -33,8 +53,30 @@ public:
     // or EOF when the stream ends before the first. Values after a failure are left as they were.
     int readDoubles(double* values, int count);
 
+    // Position for messages: mark() notes the next unread character; markedLine() is its line (from 1).
+    void mark() { mark_ = p_; }
+    long markedLine() const;
+    // true when reading the stream failed (a read error, not its end); the conversions then saw an end.
+    bool readFailed() const { return readFailed_; }
+
 private:
-    int peekNonSpace(); // skips white space; the next character (left in the stream), or EOF
+    static constexpr size_t PAD = 16; // zero bytes after the data: quick paths stop there; a word moves 16
+
+    bool refill();  // only when every buffered character is taken: reads the next block; false at the end
+    int peekSlow(); // the next character after a refill, or EOF
+    int peek() { return p_ < end_ ? static_cast<unsigned char>(*p_) : peekSlow(); }
+    int peekNonSpace();                // skips white space; the next character (not taken), or EOF
+    int readLongDouble(double& value); // the general path of readDouble, for any token
 
     FILE* stream_;
+    size_t block_;
+    std::unique_ptr<char[]> buf_; // block_ + PAD bytes
+    const char* p_;               // next character
+    const char* end_;             // end of the buffered characters; PAD zero bytes follow
+    bool atEnd_ = false;          // the stream has no more characters
+    bool readFailed_ = false;
+    long lines_ = 0;             // line breaks in the blocks before the buffered one
+    const char* mark_ = nullptr; // in the buffered block, or null
+    long markLine_ = 1;          // the mark's line once its block is gone
+    TextScanner* outer_;         // the scanner made before this one
 };

@@ -4,40 +4,30 @@
 //   prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]
 //
 // The camera looks along --view (default 0.6,1,-0.8: from the front, above) at the whole model, whose box
-// reaches from z = 0 up to the larger of the model's size and its tallest primitive. Exit status 0 on
-// success, 1 with a message on standard error otherwise.
+// reaches from z = 0 (or the lowest negative height) up to the larger of the model's size and its tallest
+// primitive. Exit status 0 on success; 1 with a message on standard error otherwise, which includes a model
+// that did not read completely (the reader's reason, with the line of the failing command) and one that
+// cannot be fitted and drawn (model_extent.h): then no picture is written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "model/prm.h"
 #include "zbuffer/model_picture.h"
 
 namespace {
 
-int fail(const char* message, const char* detail = "") {
-    std::fprintf(stderr, "prizma-render: %s%s\n", message, detail);
+int fail(const char* message, const char* detail = "", const char* more = "") {
+    std::fprintf(stderr, "prizma-render: %s%s%s\n", message, detail, more);
     return 1;
 }
 
 int usage() {
     return fail(
         "usage: prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]");
-}
-
-// Highest top face of the model (0 for an empty list).
-double tallest() {
-    double h = 0.0;
-    Prm* p = modelHead;
-    if (!p) return h;
-    do {
-        if (p->height > h) h = p->height;
-        p = p->next;
-    } while (p != modelHead);
-    return h;
 }
 
 } // namespace
@@ -70,13 +60,11 @@ int main(int argc, char** argv) {
     if (!in) return fail("cannot open ", argv[1]);
     const int complete = readModel(in);
     std::fclose(in);
-    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
-    if (!modelBox(box[0][0], box[1][0], box[0][1], box[1][1])) return fail("no primitives in ", argv[1]);
-    if (!complete) std::fprintf(stderr, "prizma-render: %s is incomplete; drawing what was read\n", argv[1]);
-    const double size =
-        box[1][0] - box[0][0] > box[1][1] - box[0][1] ? box[1][0] - box[0][0] : box[1][1] - box[0][1];
-    box[0][2] = 0.0;
-    box[1][2] = tallest() > size ? tallest() : size;
+    if (!complete) return fail(argv[1], ": ", readModelFailure());
+    ModelExtent extent;
+    if (const char* fault = modelExtentFault(extent)) return fail(argv[1], ": ", fault);
+    double box[2][3];
+    modelPictureBox(extent, box[0], box[1]);
 
     const SnapshotCamera camera =
         fitSnapshotCamera(box[0], box[1], view, perspective, fov, double(width) / height);

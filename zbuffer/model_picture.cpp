@@ -1,11 +1,22 @@
 // model_picture.cpp - headless rendering of the model (see model_picture.h).
 #include "zbuffer/model_picture.h"
 
+#include <cmath>
+
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
+
+void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]) {
+    boxMin[0] = extent.xmin;
+    boxMax[0] = extent.xmax;
+    boxMin[1] = extent.ymin;
+    boxMax[1] = extent.ymax;
+    boxMin[2] = std::fmin(0.0, extent.lowest);
+    boxMax[2] = std::fmax(extent.size, extent.highest);
+}
 
 void drawModelZbuffer() {
     Prm* p = modelHead;

@@ -26,8 +26,9 @@ void putChunk(std::vector<unsigned char>& out, const char type[4], const std::ve
 
 } // namespace
 
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
-    if (!path || !pixels || width <= 0 || height <= 0 || width > 1 << 20 || height > 1 << 20) return false;
+bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file) {
+    file.clear();
+    if (!pixels || width <= 0 || height <= 0 || width > 1 << 20 || height > 1 << 20) return false;
     std::vector<unsigned char> raw;
     raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
     for (int y = height - 1; y >= 0; --y) {
@@ -45,7 +46,7 @@ bool writePng(const char* path, const std::uint32_t* pixels, int width, int heig
         return false;
     packed.resize(packedSize);
 
-    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<unsigned char> header;
     putBig32(header, static_cast<std::uint32_t>(width));
     putBig32(header, static_cast<std::uint32_t>(height));
@@ -53,7 +54,12 @@ bool writePng(const char* path, const std::uint32_t* pixels, int width, int heig
     putChunk(file, "IHDR", header);
     putChunk(file, "IDAT", packed);
     putChunk(file, "IEND", {});
+    return true;
+}
 
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
+    std::vector<unsigned char> file;
+    if (!path || !encodePng(pixels, width, height, file)) return false;
     FILE* out = std::fopen(path, "wb");
     if (!out) return false;
     const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();

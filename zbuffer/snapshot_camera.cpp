@@ -23,12 +23,21 @@ SnapshotCamera fitSnapshotCamera(const double boxMin[3], const double boxMax[3],
                                  bool perspective, double fovyDegrees, double aspect) {
     SnapshotCamera c{};
     double dir[3], radius = 0.0;
-    const double dirLength =
-        std::sqrt(viewDir[0] * viewDir[0] + viewDir[1] * viewDir[1] + viewDir[2] * viewDir[2]);
+    // the direction is scaled to its largest component first, so that its length cannot overflow
+    const double largest =
+        std::fmax(std::fabs(viewDir[0]), std::fmax(std::fabs(viewDir[1]), std::fabs(viewDir[2])));
+    const bool usable =
+        largest > 0.0 && std::isfinite(viewDir[0]) && std::isfinite(viewDir[1]) && std::isfinite(viewDir[2]);
+    double dirLength = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        dir[k] = usable ? viewDir[k] / largest : (k == 2 ? -1.0 : 0.0); // none: straight down
+        dirLength += dir[k] * dir[k];
+    }
+    dirLength = std::sqrt(dirLength);
     for (int k = 0; k < 3; ++k) {
         c.centre[k] = 0.5 * (boxMin[k] + boxMax[k]);
         radius += 0.25 * (boxMax[k] - boxMin[k]) * (boxMax[k] - boxMin[k]);
-        dir[k] = dirLength != 0.0 ? viewDir[k] / dirLength : (k == 2 ? -1.0 : 0.0);
+        dir[k] /= dirLength;
     }
     radius = std::sqrt(radius);
     if (radius == 0.0) radius = 1.0;

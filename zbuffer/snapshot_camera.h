@@ -19,6 +19,8 @@ void loadSnapshotCamera(const SnapshotCamera& camera); // sets prjMatrix and zbL
 
 // A camera that sees the whole box [boxMin, boxMax] from the direction viewDir (from the eye towards the
 // box), with a vertical field of view of fovyDegrees (perspective) and the given width / height aspect;
-// the near and far planes hug the box's bounding sphere. Up is +z, or +y when looking along z.
+// the near and far planes hug the box's bounding sphere. Up is +z, or +y when looking along z. A direction
+// of length 0, or with a component that is not finite, looks straight down (0, 0, -1). The box's extent must
+// be finite (model_extent.h).
 SnapshotCamera fitSnapshotCamera(const double boxMin[3], const double boxMax[3], const double viewDir[3],
                                  bool perspective, double fovyDegrees, double aspect);

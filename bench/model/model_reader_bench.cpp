@@ -8,6 +8,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/quad.h"
+#include "circle_model.h"
 #include "plain_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -26,26 +27,6 @@ namespace {
 constexpr int CIRCLES = 1000000;
 std::string modelPath;
 long modelBytes = 0;
-
-const char* const COLORS[] = {"WHITE",   "GRAY",         "DARK_GRAY", "BLACK",     "RED",    "DARK_RED",
-                              "GREEN",   "DARK_GREEN",   "BLUE",      "DARK_BLUE", "YELLOW", "DARK_YELLOW",
-                              "MAGENTA", "DARK_MAGENTA", "CYAN",      "DARK_CYAN"};
-
-// One circle record per primitive, with numbers of a few decimals as a modeller writes them.
-void writeModel(const std::string& path) {
-    FILE* out = std::fopen(path.c_str(), "w");
-    if (!out) std::perror(path.c_str()), std::exit(1);
-    std::uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-    for (int i = 0; i < CIRCLES; ++i) {
-        std::fprintf(out, "%%CREATE.BACK 2\n%%SET.GEOM %.2f %.2f %.3f\n%%SET.COLOR %s\n%%SET.HEIGHT %.2f\n",
-                     (next() % 1000000) / 100.0, (next() % 1000000) / 100.0, 0.5 + (next() % 5000) / 1000.0,
-                     COLORS[next() % 16], (next() % 10000) / 100.0);
-    }
-    std::fputs("%END\n", out);
-    modelBytes = std::ftell(out);
-    std::fclose(out);
-}
 
 // FNV-1a over every field of every primitive, front to back.
 std::uint64_t modelDigest(size_t& count) {
@@ -153,7 +134,8 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     modelPath = "/tmp/prizma-bench-circles-" + std::to_string(getpid()) + ".prz";
-    writeModel(modelPath);
+    modelBytes = writeCircleModel(modelPath.c_str(), CIRCLES);
+    if (modelBytes < 0) std::perror(modelPath.c_str()), std::exit(1);
     std::printf("model: %d circles, %.1f MB\n", CIRCLES, modelBytes / 1e6);
 
     // One build with each reader: time and memory of ours, identical lists.

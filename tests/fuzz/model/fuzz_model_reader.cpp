@@ -1,23 +1,28 @@
 // libFuzzer target for the model file reader: any input must read without a crash, a hang, a leak or an
 // overrun, and leave a well-formed model list (the same primitives forwards and backwards, modelBox the union
-// of their boxes). The primitives it builds are then queried, so that odd geometry from the file also goes
-// through containment, side picking and the prism corners.
+// of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
+// fall must change nothing (result, model to the bit, and the failure's reason). The primitives it builds are
+// then queried, so that odd geometry from the file also goes through containment, side picking and the prism
+// corners.
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
+#include "model/text_scanner.h"
+#include "unit/model/model_bytes.h"
 #include "unit/model/model_list_check.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 void check(bool condition, const char* what) {
     if (condition) return;
-    std::fprintf(stderr, "model list check failed: %s\n", what);
+    std::fprintf(stderr, "model reader check failed: %s\n", what);
     std::abort();
 }
 
@@ -42,6 +47,15 @@ void checkList() {
     } while (p != modelHead);
 }
 
+int readBytes(const std::uint8_t* data, size_t size, size_t block) {
+    FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+    check(stream != nullptr, "fmemopen");
+    const int result = readModel(stream, block);
+    std::fclose(stream);
+    check(result == 0 || result == 1, "result");
+    return result;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -52,13 +66,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0; // fmemopen needs at least one byte; the empty file is a unit test
-    FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-    if (!stream) return 0;
-    int result = readModel(stream);
-    std::fclose(stream);
-    check(result == 0 || result == 1, "result");
+    const int result = readBytes(data, size, TextScanner::DEFAULT_BLOCK);
     checkList();
+    const std::string model = modelBytes(), reason = readModelFailure();
+    check(result == 1 ? reason.empty() : !reason.empty(),
+          "a failure without a reason, or a reason for success");
     clearModel();
     check(modelHead == nullptr, "clearModel leaves primitives");
+
+    const int again = readBytes(data, size, 1 + size % 16);
+    check(again == result, "the result depends on the block size");
+    check(modelBytes() == model, "the model depends on the block size");
+    check(reason == readModelFailure(), "the failure's reason depends on the block size");
+    clearModel();
     return 0;
 }

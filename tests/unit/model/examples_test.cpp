@@ -149,6 +149,38 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Where the scanner's block edges fall changes nothing: every sample and bad model reads to the same result,
+// model and reason in blocks of any size.
+TEST_F(ExamplesTest, EveryFileReadsTheSameInAnyBlockSize) {
+    const char* const files[] = {"examples/flat.prz",
+                                 "examples/overlap.prz",
+                                 "examples/scene.prz",
+                                 "examples/shapes.prz",
+                                 "tests/fixtures/model/bad-kind.prz",
+                                 "tests/fixtures/model/malformed-number.prz",
+                                 "tests/fixtures/model/missing-end.prz",
+                                 "tests/fixtures/model/no-current-primitive.prz",
+                                 "tests/fixtures/model/not-finite.prz",
+                                 "tests/fixtures/model/percent-at-end.prz"};
+    for (const char* file : files) {
+        Loaded whole = load(file);
+        const std::string model = modelText(), reason = readModelFailure();
+        clearModel();
+        for (size_t block : {1, 2, 3, 5, 8, 13, 64, 100}) {
+            FILE* in = std::fopen(sourcePath(file).c_str(), "r");
+            ASSERT_NE(in, nullptr) << file;
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(readModel(in, block), whole.result) << file << " in blocks of " << block;
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), whole.console)
+                << file << " in blocks of " << block;
+            std::fclose(in);
+            EXPECT_EQ(modelText(), model) << file << " in blocks of " << block;
+            EXPECT_EQ(readModelFailure(), reason) << file << " in blocks of " << block;
+            clearModel();
+        }
+    }
+}
+
 TEST_F(ExamplesTest, GeneratorWritesModelsThatLoad) {
     const std::string command = "bash " + sourcePath("examples/generate-large.sh") + " 1001";
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,11 +1,13 @@
 // The model file reader: commands, current primitive, colour names, and every way a file can fail.
 #include "model/color_names.h"
 #include "model/model_reader.h"
+#include "model/text_scanner.h"
 #include "model_text.h"
 #include "stream_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -38,6 +40,7 @@ TEST_F(ModelReaderTest, RedBoxOfHeightTwo) {
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.console, "");
     EXPECT_EQ(modelText(), "quad 0 0 4 0 4 3 0 3 color=FF0000 height=2\n");
+    EXPECT_STREQ(readModelFailure(), "");
 }
 
 TEST_F(ModelReaderTest, CreationOrderAndDefaultGeometry) {
@@ -193,13 +196,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlongColourTest,
                                            ColourCase{"Name", "DARK_MAGENTA", 0x800080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each failing file: its result is 0, the console shows the message or nothing, and the model holds exactly
-// what the commands before the failing one made.
+// Each failing file: its result is 0, the console shows the message or nothing, the model holds exactly what
+// the commands before the failing one made, and readModelFailure says why, with the failing command's line.
 struct FailureCase {
     const char* name;
     std::string text;
     bool message;
     std::string model;
+    std::string reason;
 };
 
 class ReaderFailureTest : public ModelReaderTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -210,65 +214,141 @@ TEST_P(ReaderFailureTest, StopsAndKeepsWhatWasRead) {
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.console, c.message ? BAD_FILE : "");
     EXPECT_EQ(modelText(), c.model);
+    EXPECT_EQ(readModelFailure(), c.reason);
 }
 
 const std::string CIRCLE = "circle 0 0 1 color=000000 height=0\n";
 const std::string RED_CIRCLE = "circle 2 3 4 color=FF0000 height=1\n";
+const std::string CIRCLE_FAULT = ": a circle needs three finite numbers, the radius not negative";
+const std::string QUAD_FAULT = ": a quadrilateral needs eight finite numbers";
 const std::string RED_CIRCLE_FILE = "%CREATE.BACK 2 %SET.GEOM 2 3 4 %SET.COLOR RED %SET.HEIGHT 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderFailureTest,
     ::testing::Values(
         // the stream ends first
-        FailureCase{"EmptyFile", "", true, ""}, FailureCase{"NoCommand", "just text\n", true, ""},
-        FailureCase{"NoEnd", RED_CIRCLE_FILE, true, RED_CIRCLE},
-        FailureCase{"PercentAtTheEnd", RED_CIRCLE_FILE + "%", true, RED_CIRCLE},
-        FailureCase{"PercentAndBlanksAtTheEnd", RED_CIRCLE_FILE + "% \n\t", true, RED_CIRCLE},
-        FailureCase{"LowerCaseEnd", RED_CIRCLE_FILE + "%end", true, RED_CIRCLE},
+        FailureCase{"EmptyFile", "", true, "", "the file ends before %END"},
+        FailureCase{"NoCommand", "just text\n", true, "", "the file ends before %END"},
+        FailureCase{"NoEnd", RED_CIRCLE_FILE, true, RED_CIRCLE, "the file ends before %END"},
+        FailureCase{"PercentAtTheEnd", RED_CIRCLE_FILE + "%", true, RED_CIRCLE, "the file ends before %END"},
+        FailureCase{"PercentAndBlanksAtTheEnd", RED_CIRCLE_FILE + "% \n\t", true, RED_CIRCLE,
+                    "the file ends before %END"},
+        FailureCase{"LowerCaseEnd", RED_CIRCLE_FILE + "%end", true, RED_CIRCLE, "the file ends before %END"},
         // "%s" takes "%END" as one word, which is no keyword
-        FailureCase{"DoublePercent", RED_CIRCLE_FILE + "%%END", true, RED_CIRCLE},
+        FailureCase{"DoublePercent", RED_CIRCLE_FILE + "%%END", true, RED_CIRCLE,
+                    "the file ends before %END"},
         // creation with a bad kind
-        FailureCase{"KindThree", RED_CIRCLE_FILE + "%CREATE.FRONT 3 %END", false, RED_CIRCLE},
-        FailureCase{"KindZero", "%CREATE.BACK 0 %END", false, ""},
-        FailureCase{"KindMinusOne", "%CREATE.BACK -1 %END", false, ""},
-        FailureCase{"KindNotANumber", RED_CIRCLE_FILE + "%CREATE.BACK x %END", false, RED_CIRCLE},
-        FailureCase{"KindMissingAtTheEnd", RED_CIRCLE_FILE + "%CREATE.BACK", false, RED_CIRCLE},
+        FailureCase{"KindThree", RED_CIRCLE_FILE + "%CREATE.FRONT 3 %END", false, RED_CIRCLE,
+                    "line 2: CREATE.FRONT needs the kind 1 (quadrilateral) or 2 (circle)"},
+        FailureCase{"KindZero", "%CREATE.BACK 0 %END", false, "",
+                    "line 1: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)"},
+        FailureCase{"KindMinusOne", "%CREATE.BACK -1 %END", false, "",
+                    "line 1: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)"},
+        FailureCase{"KindNotANumber", RED_CIRCLE_FILE + "%CREATE.BACK x %END", false, RED_CIRCLE,
+                    "line 2: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)"},
+        FailureCase{"KindMissingAtTheEnd", RED_CIRCLE_FILE + "%CREATE.BACK", false, RED_CIRCLE,
+                    "line 2: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)"},
         // commands before the first creation
-        FailureCase{"MoveFrontFirst", "%MOVE.FRONT %CREATE.BACK 2 %END", false, ""},
-        FailureCase{"MoveBackFirst", "%MOVE.BACK %END", false, ""},
-        FailureCase{"SetGeomFirst", "%SET.GEOM 1 2 3 %END", false, ""},
-        FailureCase{"SetColorFirst", "%SET.COLOR RED %END", false, ""},
-        FailureCase{"SetHeightFirst", "%SET.HEIGHT 2 %END", false, ""},
-        FailureCase{"TranslateFirst", "%TRANSLATE 1 1 %END", false, ""},
-        FailureCase{"TranslateVertexFirst", "%TRANSLATE.VERTEX 0 1 1 %END", false, ""},
-        FailureCase{"TranslateSideFirst", "%TRANSLATE.SIDE 0 1 1 %END", false, ""},
+        FailureCase{"MoveFrontFirst", "%MOVE.FRONT %CREATE.BACK 2 %END", false, "",
+                    "line 1: MOVE.FRONT comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"MoveBackFirst", "%MOVE.BACK %END", false, "",
+                    "line 1: MOVE.BACK comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"SetGeomFirst", "%SET.GEOM 1 2 3 %END", false, "",
+                    "line 1: SET.GEOM comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"SetColorFirst", "%SET.COLOR RED %END", false, "",
+                    "line 1: SET.COLOR comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"SetHeightFirst", "%SET.HEIGHT 2 %END", false, "",
+                    "line 1: SET.HEIGHT comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"TranslateFirst", "%TRANSLATE 1 1 %END", false, "",
+                    "line 1: TRANSLATE comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"TranslateVertexFirst", "%TRANSLATE.VERTEX 0 1 1 %END", false, "",
+                    "line 1: TRANSLATE.VERTEX comes before any CREATE.FRONT or CREATE.BACK"},
+        FailureCase{"TranslateSideFirst", "%TRANSLATE.SIDE 0 1 1 %END", false, "",
+                    "line 1: TRANSLATE.SIDE comes before any CREATE.FRONT or CREATE.BACK"},
         // operands that do not read, or are not finite: the command changes nothing
-        FailureCase{"GeomTooShort", RED_CIRCLE_FILE + "%SET.GEOM 7 8 %END", false, RED_CIRCLE},
-        FailureCase{"GeomAtTheEnd", RED_CIRCLE_FILE + "%SET.GEOM 7 8", false, RED_CIRCLE},
-        FailureCase{"GeomNotFinite", RED_CIRCLE_FILE + "%SET.GEOM 7 nan 9 %END", false, RED_CIRCLE},
-        FailureCase{"GeomOverflow", RED_CIRCLE_FILE + "%SET.GEOM 7 8 1e400 %END", false, RED_CIRCLE},
+        FailureCase{"GeomTooShort", RED_CIRCLE_FILE + "%SET.GEOM 7 8 %END", false, RED_CIRCLE,
+                    "line 2: SET.GEOM: a circle needs three finite numbers, the radius not negative"},
+        FailureCase{"GeomAtTheEnd", RED_CIRCLE_FILE + "%SET.GEOM 7 8", false, RED_CIRCLE,
+                    "line 2: SET.GEOM: a circle needs three finite numbers, the radius not negative"},
+        FailureCase{"GeomNotFinite", RED_CIRCLE_FILE + "%SET.GEOM 7 nan 9 %END", false, RED_CIRCLE,
+                    "line 2: SET.GEOM: a circle needs three finite numbers, the radius not negative"},
+        FailureCase{"GeomOverflow", RED_CIRCLE_FILE + "%SET.GEOM 7 8 1e400 %END", false, RED_CIRCLE,
+                    "line 2: SET.GEOM: a circle needs three finite numbers, the radius not negative"},
         FailureCase{"QuadGeomShort", "%CREATE.BACK 1 %SET.GEOM 0 0 4 0 4 3 0 %END", false,
-                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n"},
+                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n",
+                    "line 1: SET.GEOM: a quadrilateral needs eight finite numbers"},
         FailureCase{"QuadGeomWordInside", "%CREATE.BACK 1 %SET.GEOM 0 0 4 x 4 3 0 3 %END", false,
-                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n"},
+                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n",
+                    "line 1: SET.GEOM: a quadrilateral needs eight finite numbers"},
         // the second pair stops at "0x"; the last two pairs read, yet the command fails
         FailureCase{"QuadGeomShortThenComplete", "%CREATE.BACK 1 %SET.GEOM 0 0 4 0x 4 3 0 3 %END", false,
-                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n"},
+                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n",
+                    "line 1: SET.GEOM: a quadrilateral needs eight finite numbers"},
         FailureCase{"QuadGeomInfinite", "%CREATE.BACK 1 %SET.GEOM 0 0 4 0 4 3 0 -Infinity %END", false,
-                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n"},
-        FailureCase{"HeightWord", RED_CIRCLE_FILE + "%SET.HEIGHT high %END", false, RED_CIRCLE},
-        FailureCase{"HeightNan", RED_CIRCLE_FILE + "%SET.HEIGHT NAN %END", false, RED_CIRCLE},
-        FailureCase{"HeightInfinite", RED_CIRCLE_FILE + "%SET.HEIGHT inf %END", false, RED_CIRCLE},
-        FailureCase{"HeightOnlySign", RED_CIRCLE_FILE + "%SET.HEIGHT - 2 %END", false, RED_CIRCLE},
-        FailureCase{"HeightMissingAtTheEnd", RED_CIRCLE_FILE + "%SET.HEIGHT", false, RED_CIRCLE},
-        FailureCase{"ColourMissingAtTheEnd", RED_CIRCLE_FILE + "%SET.COLOR \n", false, RED_CIRCLE},
-        FailureCase{"TranslateHalf", RED_CIRCLE_FILE + "%TRANSLATE 1 x %END", false, RED_CIRCLE},
-        FailureCase{"TranslateNotFinite", RED_CIRCLE_FILE + "%TRANSLATE 1e999 0 %END", false, RED_CIRCLE},
+                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n",
+                    "line 1: SET.GEOM: a quadrilateral needs eight finite numbers"},
+        FailureCase{"HeightWord", RED_CIRCLE_FILE + "%SET.HEIGHT high %END", false, RED_CIRCLE,
+                    "line 2: SET.HEIGHT: the height is not a finite number"},
+        FailureCase{"HeightNan", RED_CIRCLE_FILE + "%SET.HEIGHT NAN %END", false, RED_CIRCLE,
+                    "line 2: SET.HEIGHT: the height is not a finite number"},
+        FailureCase{"HeightInfinite", RED_CIRCLE_FILE + "%SET.HEIGHT inf %END", false, RED_CIRCLE,
+                    "line 2: SET.HEIGHT: the height is not a finite number"},
+        FailureCase{"HeightOnlySign", RED_CIRCLE_FILE + "%SET.HEIGHT - 2 %END", false, RED_CIRCLE,
+                    "line 2: SET.HEIGHT: the height is not a finite number"},
+        FailureCase{"HeightMissingAtTheEnd", RED_CIRCLE_FILE + "%SET.HEIGHT", false, RED_CIRCLE,
+                    "line 2: SET.HEIGHT: the height is not a finite number"},
+        FailureCase{"ColourMissingAtTheEnd", RED_CIRCLE_FILE + "%SET.COLOR \n", false, RED_CIRCLE,
+                    "line 2: SET.COLOR: the colour name is missing"},
+        FailureCase{"TranslateHalf", RED_CIRCLE_FILE + "%TRANSLATE 1 x %END", false, RED_CIRCLE,
+                    "line 2: TRANSLATE: needs two finite numbers"},
+        FailureCase{"TranslateNotFinite", RED_CIRCLE_FILE + "%TRANSLATE 1e999 0 %END", false, RED_CIRCLE,
+                    "line 2: TRANSLATE: needs two finite numbers"},
         FailureCase{"TranslateVertexNoIndex", RED_CIRCLE_FILE + "%TRANSLATE.VERTEX x 1 1 %END", false,
-                    RED_CIRCLE},
-        FailureCase{"TranslateVertexHalf", RED_CIRCLE_FILE + "%TRANSLATE.VERTEX 0 5 %END", false, RED_CIRCLE},
-        FailureCase{"TranslateSideNan", RED_CIRCLE_FILE + "%TRANSLATE.SIDE 0 nan 1 %END", false, RED_CIRCLE}),
+                    RED_CIRCLE, "line 2: TRANSLATE.VERTEX: needs an index and two finite numbers"},
+        FailureCase{"TranslateVertexHalf", RED_CIRCLE_FILE + "%TRANSLATE.VERTEX 0 5 %END", false, RED_CIRCLE,
+                    "line 2: TRANSLATE.VERTEX: needs an index and two finite numbers"},
+        FailureCase{"NegativeRadius", RED_CIRCLE_FILE + "%SET.GEOM 7 8 -1 %END", false, RED_CIRCLE,
+                    "line 2: SET.GEOM" + CIRCLE_FAULT},
+        FailureCase{"QuadGeomOverLines", "%CREATE.BACK 1\n%SET.GEOM 0 0\n4 0\n4 3\n0 x\n%END", false,
+                    "quad 0 0 1 0 1 1 0 1 color=000000 height=0\n", "line 2: SET.GEOM" + QUAD_FAULT},
+        FailureCase{"TranslateSideNan", RED_CIRCLE_FILE + "%TRANSLATE.SIDE 0 nan 1 %END", false, RED_CIRCLE,
+                    "line 2: TRANSLATE.SIDE: needs an index and two finite numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers of 63 characters, one more than a short token of the stdio-based reader held: as a kind they are
+// the integer they spell, as a radius they read whole wherever they fall, also across the 4 KiB edge of a
+// stdio buffer and the reader's own block edge, and every primitive after them is read too.
+TEST_F(ModelReaderTest, SixtyThreeCharacterNumbersAnywhere) {
+    EXPECT_EQ(read("%CREATE.BACK " + std::string(62, '0') + "2 %END").result, 1);
+    EXPECT_EQ(modelText(), CIRCLE);
+    clearModel();
+    ReadResult big = read("%CREATE.BACK " + std::string(63, '1') + " %END");
+    EXPECT_EQ(big.result, 0);
+    EXPECT_EQ(big.console, "");
+
+    const std::string radius = "1." + std::string(60, '0') + "5";        // 63 characters, value 1 (rounded)
+    const std::string hexRadius = "0x1." + std::string(56, '0') + "8p1"; // 63 characters, value 2
+    for (size_t edge : {size_t{4096}, TextScanner::DEFAULT_BLOCK}) {
+        for (size_t into : {size_t{0}, size_t{1}, size_t{31}, size_t{62}, size_t{63}}) {
+            std::string text = "%CREATE.BACK 2\n%SET.GEOM 1 2 ";
+            text +=
+                std::string(edge - into - text.size(), ' ') + radius; // the edge falls `into` characters in
+            text += "\n%CREATE.BACK 2 %SET.GEOM 0 0 " + hexRadius;
+            for (int i = 0; i < 50; ++i)
+                text += "\n%CREATE.BACK 1 %SET.HEIGHT " + std::to_string(i);
+            ReadResult r = read(text + "\n%END\n");
+            EXPECT_EQ(r.result, 1) << "edge " << edge << ", " << into << " characters in";
+            ASSERT_NE(modelHead, nullptr);
+            const Circ* first = dynamic_cast<const Circ*>(modelHead);
+            const Circ* second = dynamic_cast<const Circ*>(modelHead->next);
+            ASSERT_TRUE(first && second);
+            EXPECT_EQ(first->radius, std::strtod(radius.c_str(), nullptr));
+            EXPECT_EQ(second->radius, 2.0);
+            EXPECT_EQ(modelHead->prev->height, 49.0); // the last primitive was read
+            clearModel();
+        }
+    }
+}
 
 TEST_F(ModelReaderTest, FailureAfterReorderingKeepsTheOrder) {
     EXPECT_EQ(

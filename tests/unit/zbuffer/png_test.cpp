@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "unit/zbuffer/png_check.h"
 #include "zbuffer/model_picture.h"
 
 namespace {
-
-std::uint32_t big32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
 
 TEST(WritePng, RoundTripsATinyImage) {
     // 3 x 2, row 0 (bottom) red green blue, row 1 white grey black
@@ -28,27 +25,33 @@ TEST(WritePng, RoundTripsATinyImage) {
     std::fclose(f);
     std::remove(path);
 
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_GT(file.size(), 8u + 25u);
-    EXPECT_TRUE(std::equal(signature, signature + 8, file.begin()));
-    EXPECT_EQ(std::string(file.begin() + 12, file.begin() + 16), "IHDR");
-    EXPECT_EQ(big32(&file[16]), 3u);
-    EXPECT_EQ(big32(&file[20]), 2u);
-    EXPECT_EQ(file[24], 8);                                   // bit depth
-    EXPECT_EQ(file[25], 2);                                   // RGB
-    EXPECT_EQ(big32(&file[29]), crc32(0, &file[12], 4 + 13)); // header CRC
-
-    const std::size_t idat = 8 + 25;
-    ASSERT_EQ(std::string(file.begin() + idat + 4, file.begin() + idat + 8), "IDAT");
-    const std::uint32_t length = big32(&file[idat]);
-    std::vector<unsigned char> raw(2 * (1 + 9));
-    uLongf rawSize = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &rawSize, &file[idat + 8], length), Z_OK);
-    ASSERT_EQ(rawSize, raw.size());
+    std::vector<unsigned char> rows;
+    ASSERT_STREQ(pngFault(file, 3, 2, rows), nullptr);
     const std::vector<unsigned char> expected = {0, 255, 255, 255, 128, 128, 128, 0, 0, 0, // top row first
                                                  0, 255, 0,   0,   0,   255, 0,   0, 0, 255};
-    EXPECT_EQ(raw, expected);
-    EXPECT_EQ(std::string(file.end() - 8, file.end() - 4), "IEND");
+    EXPECT_EQ(rows, expected);
+
+    std::vector<unsigned char> encoded;
+    ASSERT_TRUE(encodePng(image, 3, 2, encoded));
+    EXPECT_EQ(encoded, file); // the bytes in memory are the bytes of the file
+}
+
+// The reader of the bytes finds what is wrong with them (the fuzz target relies on it).
+TEST(WritePng, DamagedBytesAreFound) {
+    const std::uint32_t image[4] = {1, 2, 3, 4};
+    std::vector<unsigned char> good, rows;
+    ASSERT_TRUE(encodePng(image, 2, 2, good));
+    EXPECT_STREQ(pngFault(good, 2, 3, rows), "header");
+    std::vector<unsigned char> damaged = good;
+    damaged[8 + 8 + 4] ^= 1; // a byte of the header data: its CRC no longer fits
+    EXPECT_STREQ(pngFault(damaged, 2, 2, rows), "chunk CRC");
+    damaged = good;
+    damaged.push_back(0);
+    EXPECT_STREQ(pngFault(damaged, 2, 2, rows), "bytes after IEND");
+    damaged.assign(good.begin(), good.end() - 1);
+    EXPECT_STREQ(pngFault(damaged, 2, 2, rows), "a chunk is cut off");
+    damaged.assign(good.begin(), good.end() - 12 - 1); // no IEND, and the pixel data one byte short
+    EXPECT_STREQ(pngFault(damaged, 2, 2, rows), "a chunk is longer than the file");
 }
 
 TEST(WritePng, RefusesBadArguments) {
@@ -56,6 +59,9 @@ TEST(WritePng, RefusesBadArguments) {
     EXPECT_FALSE(writePng("x.png", nullptr, 1, 1));
     EXPECT_FALSE(writePng("x.png", &pixel, 0, 1));
     EXPECT_FALSE(writePng("no-such-dir/x.png", &pixel, 1, 1));
+    std::vector<unsigned char> bytes = {1, 2, 3};
+    EXPECT_FALSE(encodePng(&pixel, 1, 1 << 21, bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 } // namespace
