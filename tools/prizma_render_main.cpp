@@ -4,8 +4,8 @@
 //   prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]
 //
 // The camera looks along --view (default 0.6,1,-0.8: from the front, above) at the whole model, whose box
-// reaches from z = 0 up to the larger of the model's size and its tallest primitive. Exit status 0 on
-// success, 1 with a message on standard error otherwise.
+// reaches from z = 0 up to the larger of the model's size and its tallest primitive (fitModelCamera). Exit
+// status 0 on success, 1 with a message on standard error otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +13,6 @@
 
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "model/prm.h"
 #include "zbuffer/model_picture.h"
 
 namespace {
@@ -26,18 +25,6 @@ int fail(const char* message, const char* detail = "") {
 int usage() {
     return fail(
         "usage: prizma-render MODEL OUT.png [--size WxH] [--view DX,DY,DZ] [--parallel] [--fov DEGREES]");
-}
-
-// Highest top face of the model (0 for an empty list).
-double tallest() {
-    double h = 0.0;
-    Prm* p = modelHead;
-    if (!p) return h;
-    do {
-        if (p->height > h) h = p->height;
-        p = p->next;
-    } while (p != modelHead);
-    return h;
 }
 
 } // namespace
@@ -70,16 +57,9 @@ int main(int argc, char** argv) {
     if (!in) return fail("cannot open ", argv[1]);
     const int complete = readModel(in);
     std::fclose(in);
-    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
-    if (!modelBox(box[0][0], box[1][0], box[0][1], box[1][1])) return fail("no primitives in ", argv[1]);
+    if (!modelHead) return fail("no primitives in ", argv[1]);
     if (!complete) std::fprintf(stderr, "prizma-render: %s is incomplete; drawing what was read\n", argv[1]);
-    const double size =
-        box[1][0] - box[0][0] > box[1][1] - box[0][1] ? box[1][0] - box[0][0] : box[1][1] - box[0][1];
-    box[0][2] = 0.0;
-    box[1][2] = tallest() > size ? tallest() : size;
-
-    const SnapshotCamera camera =
-        fitSnapshotCamera(box[0], box[1], view, perspective, fov, double(width) / height);
+    const SnapshotCamera camera = fitModelCamera(view, perspective, fov, width, height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     if (!renderModelPicture(camera, width, height, pixels.data())) return fail("cannot allocate the raster");
     clearModel();

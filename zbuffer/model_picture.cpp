@@ -16,6 +16,23 @@ void drawModelZbuffer() {
     } while (p != modelHead);
 }
 
+SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
+                              int height) {
+    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
+    modelBox(box[0][0], box[1][0], box[0][1], box[1][1]);
+    double tallest = 0.0;
+    if (Prm* p = modelHead) {
+        do {
+            if (p->height > tallest) tallest = p->height;
+            p = p->next;
+        } while (p != modelHead);
+    }
+    const double size =
+        box[1][0] - box[0][0] > box[1][1] - box[0][1] ? box[1][0] - box[0][0] : box[1][1] - box[0][1];
+    box[1][2] = tallest > size ? tallest : size;
+    return fitSnapshotCamera(box[0], box[1], viewDir, perspective, fovyDegrees, double(width) / height);
+}
+
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels) {
     prjWidth = width;
     prjHeight = height;

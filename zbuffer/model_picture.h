@@ -16,5 +16,11 @@ void drawModelZbuffer();
 // the raster cannot be allocated.
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels);
 
+// The camera of prizma-render: the whole model seen from viewDir (from the eye towards the model), its box
+// reaching from z = 0 up to the larger of the model's size and its tallest primitive; width / height is the
+// picture's aspect. The model list must not be empty.
+SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
+                              int height);
+
 // Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file; true on success.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);

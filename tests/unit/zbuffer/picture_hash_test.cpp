@@ -54,29 +54,6 @@ Hashes renderModel(const SnapshotCamera& camera, int width, int height) {
     return hashesOf(image, width, height);
 }
 
-// The camera of prizma-render: the whole model from viewDir, its box reaching from z = 0 up to the larger
-// of the model's size and its tallest primitive.
-SnapshotCamera wholeModelCamera(const double viewDir[3], bool perspective, double fov, int width,
-                                int height) {
-    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
-    modelBox(box[0][0], box[1][0], box[0][1], box[1][1]);
-    double tallest = 0;
-    Prm* p = modelHead;
-    do {
-        if (p->height > tallest) tallest = p->height;
-        p = p->next;
-    } while (p != modelHead);
-    const double size = std::max(box[1][0] - box[0][0], box[1][1] - box[0][1]);
-    box[1][2] = std::max(tallest, size);
-    return fitSnapshotCamera(box[0], box[1], viewDir, perspective, fov, double(width) / height);
-}
-
-// One pinned scene: what it is and its two hashes.
-struct Pinned {
-    std::string name;
-    Hashes expected;
-};
-
 class PictureHashes : public ::testing::Test {
 protected:
     void TearDown() override { clearModel(); }
@@ -117,7 +94,7 @@ TEST_F(PictureHashes, SampleModels) {
         readModel(in);
         std::fclose(in);
         ASSERT_NE(modelHead, nullptr) << c.file;
-        const SnapshotCamera camera = wholeModelCamera(c.view, c.perspective, 30.0, c.width, c.height);
+        const SnapshotCamera camera = fitModelCamera(c.view, c.perspective, 30.0, c.width, c.height);
         check(std::string(c.file) + " " + std::to_string(c.width) + "x" + std::to_string(c.height),
               renderModel(camera, c.width, c.height), c.expected);
         clearModel();
@@ -243,7 +220,7 @@ TEST_F(PictureHashes, LargeModelGrid) {
     };
     for (const Case& c : cases) {
         buildTown(c.count);
-        const SnapshotCamera camera = wholeModelCamera(c.view, true, 30.0, c.width, c.height);
+        const SnapshotCamera camera = fitModelCamera(c.view, true, 30.0, c.width, c.height);
         check("grid of " + std::to_string(c.count) + " at " + std::to_string(c.width) + "x" +
                   std::to_string(c.height),
               renderModel(camera, c.width, c.height), c.expected);
