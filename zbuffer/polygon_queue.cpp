@@ -1,0 +1,19 @@
+// polygon_queue.cpp - polygons waiting to be scanned (see polygon_queue.h).
+#include "zbuffer/polygon_queue.h"
+
+void PolygonQueue::clear() {
+    entries_.clear();
+    vertices_.clear();
+    largest_ = 0;
+}
+
+void PolygonQueue::add(long color, const ZbRasterVertex* v, int count) {
+    int lo = v[0].py, hi = v[0].py;
+    for (int i = 1; i < count; ++i) {
+        if (v[i].py < lo) lo = v[i].py;
+        if (v[i].py > hi) hi = v[i].py;
+    }
+    entries_.push_back({color, count, lo, hi, vertices_.size()});
+    vertices_.insert(vertices_.end(), v, v + count);
+    if (count > largest_) largest_ = count;
+}
