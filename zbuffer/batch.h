@@ -2,29 +2,35 @@
 // pays.
 //
 // Between zbBeginBatch and zbEndBatch, zbEndPolygon (rasterizer.h) and zbDrawFacet (facets.h) queue every
-// polygon that passes the clip test and can cover a pixel, instead of scanning it. zbEndBatch scans the
-// queued polygons in the order they came: all of part 0, then all of part 1. Since an equal depth wins and
-// a later polygon overwrites an earlier one, that order is kept exactly: when there is enough to draw, two
-// threads scan at once, each taking every polygon in order but filling only its own band of rows. The
-// picture and the depth buffer are those of drawing each polygon at once.
+// polygon that passes the clip test and can cover a pixel, instead of scanning it. The queue is scanned
+// when it is full and at zbEndBatch, in the order the polygons came: since an equal depth wins and a later
+// polygon overwrites an earlier one, that order is kept exactly. When there is enough to draw, two threads
+// scan at once, each taking every polygon in order but filling only its own band of rows. The picture and
+// the depth buffer are those of drawing each polygon at once.
 //
-// Parts let two threads gather at once (the model walk in model_picture.cpp): each names its part with
-// zbCollectInto before it sends facets, and sends them only through zbDrawFacet; the polygon calls of
-// rasterizer.h keep module state and belong to the thread that opened the batch. Pixels go straight into
-// the active canvas's image; while a canvas trace watches, one thread scans through the canvas calls, in
-// the order drawing at once makes them. The batch's threads are joined before zbEndBatch returns.
+// zbDrawChunked goes further for a long list of items (the model's primitives) that send their facets
+// through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
+// chunk's facets while the other draws, and drawing only when every earlier chunk is drawn.
 //
-// Batches do not nest: zbBeginBatch inside an open batch only counts, and the matching last zbEndBatch
-// draws. A batch whose raster changed (zbInit) before its end is dropped.
+// Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
+// one thread does everything through the canvas calls, in the order drawing at once makes them. The
+// threads are joined before zbEndBatch and zbDrawChunked return. Batches do not nest: zbBeginBatch inside
+// an open batch only counts, and the matching last zbEndBatch draws. A batch whose raster changed (zbInit)
+// before its end is dropped.
 #pragma once
 
-class PolygonQueue;
+#include <cstddef>
 
-constexpr int ZB_BATCH_PARTS = 2;
+void zbBeginBatch(); // opens a batch on this thread
+void zbEndBatch();   // scans what the batch still holds and closes it
 
-void zbBeginBatch();          // opens a batch; this thread gathers into part 0
-void zbCollectInto(int part); // this thread gathers into part (0 .. ZB_BATCH_PARTS - 1); -1: it stops
-void zbEndBatch();            // scans every part in order and closes the batch
-bool zbBatchWatched();        // a polygon observer or a canvas trace watches: gather on one thread only
+// Calls emit(user, from, to) for consecutive chunks of [0, count); the facets a chunk sends through
+// zbDrawFacet are drawn after those of every earlier chunk. emit may run on another thread than the
+// caller's, but never on two at once for the same chunk.
+using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
+void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
 
-PolygonQueue* zbCollectingQueue(); // the queue this thread gathers into, or null outside a batch
+// Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
+// chunk; false when this thread gathers for neither (the caller then draws it at once).
+struct ZbRasterVertex;
+bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count);

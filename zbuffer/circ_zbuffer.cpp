@@ -16,65 +16,68 @@
 
 namespace {
 
-// A shade worked out on first use.
-class LazyShade {
-public:
-    LazyShade(double nx, double ny, double nz, long color) : normal_{nx, ny, nz}, color_(color) {}
-    long get() {
-        if (!done_) {
-            shade_ = zbShade(normal_, color_);
-            done_ = true;
+constexpr int N = CIRCLE_SEGMENTS;
+// Where the corners go: the bottom's facets use corners 0 .. N, the sides' 1 .. 2N, the top's N + 1 .. 2N + 1.
+constexpr int LOW_CENTRE = 0, LOW = 1, HIGH = N + 1, HIGH_CENTRE = 2 * N + 1;
+static_assert(2 * N + 2 <= ZB_MAX_CORNERS, "a circle's corners fit a corner set");
+
+// The fan of triangles (centre, P(k+1), Pk) over the rim starting at corner ring, in the shade of
+// direction (0, 0, nz); the shade is worked out when the first triangle can show.
+void fan(const ZbCornerSet& set, int centre, int ring, double nz, long color) {
+    if (!zbCornersMayShow(set, centre < ring ? centre : ring, N + 1)) return;
+    long shade = -1;
+    for (int k = 0; k < N; ++k) {
+        const int corners[3] = {centre, ring + (k + 1) % N, ring + k};
+        if (!zbFacetMayShow(set, corners, 3)) continue;
+        if (shade < 0) {
+            const double normal[3] = {0.0, 0.0, nz};
+            shade = zbShade(normal, color);
         }
-        return shade_;
-    }
-
-private:
-    double normal_[3];
-    long color_, shade_ = 0;
-    bool done_ = false;
-};
-
-// The fan of triangles (centre, P(k+1), Pk) over one ring of rim corners.
-void fan(const ZbCorner& centre, const ZbCorner ring[CIRCLE_SEGMENTS], LazyShade& shade) {
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
-        const ZbCorner* const corners[3] = {&centre, &ring[(k + 1) % CIRCLE_SEGMENTS], &ring[k]};
-        if (zbFacetMayShow(corners, 3)) zbDrawFacet(shade.get(), corners, 3);
+        zbDrawFacet(shade, set, corners, 3);
     }
 }
 
 } // namespace
 
 void Circ::drawSolidZbuffer() const {
-    double rim[CIRCLE_SEGMENTS][2];
+    double rim[N][2];
     circleRim(cx, cy, radius, rim);
-    ZbCorner low[CIRCLE_SEGMENTS], high[CIRCLE_SEGMENTS], lowCentre, highCentre;
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k)
-        zbProjectCorner(rim[k][0], rim[k][1], 0.0, low[k]);
-    zbProjectCorner(cx, cy, 0.0, lowCentre);
+    double x[N + 1], y[N + 1], z[N + 1]; // the centre, then the rim
+    x[0] = cx;
+    y[0] = cy;
+    for (int k = 0; k < N; ++k) {
+        x[1 + k] = rim[k][0];
+        y[1 + k] = rim[k][1];
+    }
+    for (int k = 0; k <= N; ++k)
+        z[k] = 0.0;
+    ZbCornerSet set;
+    zbProjectCorners(set, LOW_CENTRE, N + 1, x, y, z);
 
     // bottom: (centre, P(k+1), Pk) at z = 0
-    LazyShade bottom(0.0, 0.0, -1.0, color);
-    fan(lowCentre, low, bottom);
+    fan(set, LOW_CENTRE, LOW, -1.0, color);
     if (height == 0.0) return; // flat: the bottom alone
 
     // top: the same at z = height
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k)
-        zbProjectCorner(rim[k][0], rim[k][1], height, high[k]);
-    zbProjectCorner(cx, cy, height, highCentre);
-    LazyShade top(0.0, 0.0, 1.0, color);
-    fan(highCentre, high, top);
+    for (int k = 0; k <= N; ++k)
+        z[k] = height;
+    zbProjectCorners(set, HIGH, N, x + 1, y + 1, z);
+    zbProjectCorners(set, HIGH_CENTRE, 1, x, y, z);
+    if (!zbCornersMayShow(set, LOW_CENTRE, 2 * N + 2)) return; // the rest lies in one row or one column
+    fan(set, HIGH_CENTRE, HIGH, 1.0, color);
 
     // sides: Pk high, Pk low, P(k+1) low, P(k+1) high
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
-        const int j = (k + 1) % CIRCLE_SEGMENTS;
-        const ZbCorner* const corners[4] = {&high[k], &low[k], &low[j], &high[j]};
-        if (!zbFacetMayShow(corners, 4)) continue;
+    if (!zbCornersMayShow(set, LOW, 2 * N)) return;
+    for (int k = 0; k < N; ++k) {
+        const int j = (k + 1) % N;
+        const int corners[4] = {HIGH + k, LOW + k, LOW + j, HIGH + j};
+        if (!zbFacetMayShow(set, corners, 4)) continue;
         double n[3] = {(rim[k][0] + rim[j][0]) / 2 - cx, (rim[k][1] + rim[j][1]) / 2 - cy, 0.0};
         const double length = std::sqrt(n[0] * n[0] + n[1] * n[1]);
         if (length != 0.0) { // a circle of radius 0 has no side directions: k = 0.5
             n[0] /= length;
             n[1] /= length;
         }
-        zbDrawFacet(zbShade(n, color), corners, 4);
+        zbDrawFacet(zbShade(n, color), set, corners, 4);
     }
 }

@@ -1,46 +1,62 @@
 // facets.h - how a primitive hands its flat-shaded facets to the rasteriser cheaply.
 //
-// A primitive projects each corner of its solid once (zbProjectCorner: prjTransformPoint, then prjToRaster)
-// and describes each facet by pointers to its corners. zbFacetMayShow tells from the corners alone whether
-// the facet can write a pixel: not when a corner lies outside the unit cube (the clip test drops it whole),
-// nor when all corners fall in one raster row or one column. Only then need the facet's shade be worked
-// out and the facet be drawn with zbDrawFacet. Skipping the others changes nothing in the picture or the
-// depth buffer; while a polygon observer watches, every facet goes through, so that it sees them all.
+// A primitive projects each corner of its solid once into a corner set (zbProjectCorners: prjTransformPoint,
+// then the raster column and row of prjToRaster) and names each facet by the indices of its corners.
+// zbFacetMayShow tells from the corners alone whether the facet can write a pixel: not when a corner lies
+// outside the unit cube (the clip test drops it whole), nor when all corners fall in one raster row or one
+// column (zbCornersMayShow asks the same of a group of facets at once). Only then need the facet's shade be
+// worked out and the facet be drawn with zbDrawFacet. Skipping
+// the others changes nothing in the picture or the depth buffer; while a polygon observer watches, every
+// facet goes through, so that it sees them all.
 //
-// zbDrawFacet inside a batch (batch.h) queues the facet for the thread that calls it, and may then run on
-// a thread of the batch's; otherwise it draws at once through zbBeginPolygon, zbAddVertex (the NDC
-// corners) and zbEndPolygon.
+// zbDrawFacet inside a batch or a chunked drawing (batch.h) queues the facet for the thread that calls it,
+// which may be a thread of the chunked drawing's; otherwise (and while an observer watches) it draws at
+// once through zbBeginPolygon, zbAddVertex (the NDC corners) and zbEndPolygon.
 #pragma once
 
-#include "zbuffer/polygon_scan.h"
-#include "zbuffer/projection.h"
+#include <cstdint>
 
-struct ZbCorner {
-    double x, y, z;   // normalised device coordinates
-    ZbRasterVertex r; // where prjToRaster puts it
-    bool inside;      // every coordinate within [-1, 1]
+#include "zbuffer/rasterizer.h"
+
+constexpr int ZB_MAX_CORNERS = 66;      // a circle's: two rims of 32 and two centres
+constexpr int ZB_MAX_FACET_CORNERS = 4; // a facet's
+
+// Projected corners, one column per corner.
+struct ZbCornerSet {
+    double x[ZB_MAX_CORNERS], y[ZB_MAX_CORNERS], z[ZB_MAX_CORNERS]; // normalised device coordinates
+    std::int32_t px[ZB_MAX_CORNERS], py[ZB_MAX_CORNERS];            // raster column and row
+    bool inside[ZB_MAX_CORNERS];                                    // every coordinate within [-1, 1]
 };
 
-inline void zbProjectCorner(double x, double y, double z, ZbCorner& c) {
-    prjTransformPoint(x, y, z);
-    c.x = x;
-    c.y = y;
-    c.z = z;
-    prjToRaster(x, y, z, c.r.px, c.r.py, c.r.depth);
-    c.inside = x >= -1.0 && x <= 1.0 && y >= -1.0 && y <= 1.0 && z >= -1.0 && z <= 1.0; // false for NaN
-}
+// Projects the world points (wx[i], wy[i], wz[i]), i < count, into corners first .. first + count - 1.
+void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, const double* wy,
+                      const double* wz);
 
-inline bool zbFacetMayShow(const ZbCorner* const* corners, int count) {
+inline bool zbFacetMayShow(const ZbCornerSet& set, const int* corners, int count) {
     if (zbPolygonObserved()) return true;
-    const ZbRasterVertex first = corners[0]->r;
-    bool inside = corners[0]->inside, rows = false, columns = false;
+    const int c0 = corners[0];
+    bool inside = set.inside[c0], rows = false, columns = false;
     for (int i = 1; i < count; ++i) {
-        inside &= corners[i]->inside;
-        rows |= corners[i]->r.py != first.py;
-        columns |= corners[i]->r.px != first.px;
+        const int c = corners[i];
+        inside &= set.inside[c];
+        rows |= set.py[c] != set.py[c0];
+        columns |= set.px[c] != set.px[c0];
     }
     return inside && rows && columns;
 }
 
-void zbDrawFacet(long color, const ZbCorner* const* corners, int count); // count <= ZB_FACET_CORNERS
-constexpr int ZB_FACET_CORNERS = 4;
+// Whether a facet among corners first .. first + count - 1 can show: not when they all fall in one row or
+// one column (a quick look for a whole solid, or one ring of facets, before the facets one by one).
+inline bool zbCornersMayShow(const ZbCornerSet& set, int first, int count) {
+    if (zbPolygonObserved()) return true;
+    bool rows = false, columns = false;
+    for (int c = first + 1; c < first + count; ++c) {
+        rows |= set.py[c] != set.py[first];
+        columns |= set.px[c] != set.px[first];
+    }
+    return rows && columns;
+}
+
+// Draws (or queues) the facet through the corners named, 1 .. ZB_MAX_FACET_CORNERS of them, in the colour
+// color.
+void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count);

@@ -1,8 +1,6 @@
 // model_picture.cpp - headless rendering of the model (see model_picture.h).
 #include "zbuffer/model_picture.h"
 
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "model/model_list.h"
@@ -14,33 +12,11 @@
 
 namespace {
 
-// Below this many primitives a second gathering thread costs more than it saves.
-constexpr std::size_t kTwoThreadPrimitives = 2000;
-
 std::vector<Prm*> primitives; // the model list in order, kept between pictures
 
-void drawRange(std::size_t from, std::size_t to) {
+void drawPrimitives(void*, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i)
         primitives[i]->drawSolidZbuffer();
-}
-
-// Gathers the first half of the primitives on a second thread into part 0 and the second half here into
-// part 1; false when no thread could be started (nothing was gathered then).
-bool gatherOnTwoThreads() {
-    const std::size_t half = primitives.size() / 2;
-    try {
-        std::thread first([half] {
-            zbCollectInto(0);
-            drawRange(0, half);
-            zbCollectInto(-1);
-        });
-        zbCollectInto(1);
-        drawRange(half, primitives.size());
-        first.join();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -53,14 +29,7 @@ void drawModelZbuffer() {
         primitives.push_back(p);
         p = p->next;
     } while (p != modelHead);
-    zbBeginBatch();
-    const bool shared =
-        primitives.size() >= kTwoThreadPrimitives && !zbBatchWatched() && gatherOnTwoThreads();
-    if (!shared) {
-        zbCollectInto(0);
-        drawRange(0, primitives.size());
-    }
-    zbEndBatch();
+    zbDrawChunked(primitives.size(), drawPrimitives, nullptr);
 }
 
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,

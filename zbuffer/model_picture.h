@@ -8,8 +8,8 @@
 
 #include "zbuffer/snapshot_camera.h"
 
-// Every primitive's drawSolidZbuffer, from modelHead to the back of the list, as one batch (batch.h); a
-// large model's facets are gathered on two threads, each taking one half of the list.
+// Every primitive's drawSolidZbuffer, from modelHead to the back of the list, through zbDrawChunked
+// (batch.h): a large model's facets are gathered on two threads.
 void drawModelZbuffer();
 
 // Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,

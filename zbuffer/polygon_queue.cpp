@@ -13,7 +13,7 @@ void PolygonQueue::add(long color, const ZbRasterVertex* v, int count) {
         if (v[i].py < lo) lo = v[i].py;
         if (v[i].py > hi) hi = v[i].py;
     }
-    entries_.push_back({color, count, lo, hi, vertices_.size()});
+    entries_.push_back({static_cast<std::uint32_t>(color), count, lo, hi});
     vertices_.insert(vertices_.end(), v, v + count);
     if (count > largest_) largest_ = count;
 }

@@ -1,11 +1,11 @@
 // polygon_queue.h - polygons waiting to be scanned: colour and raster vertices, in the order they came.
 //
-// A batch (batch.h) gathers the polygons that passed the clip test into queues, one per thread that
-// gathers, and scans them at its end. Only polygons that can cover a pixel (zbMayCover) are worth queueing.
-// A queue keeps its storage when cleared, so a picture drawn again allocates nothing.
+// Batches (batch.h) gather the polygons that passed the clip test into queues and scan them later. Each
+// entry is followed in vertices() by its count vertices: a walk over entries() keeps a running index. A
+// queue keeps its storage when cleared, so a picture drawn again allocates nothing.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "zbuffer/polygon_scan.h"
@@ -13,10 +13,10 @@
 class PolygonQueue {
 public:
     struct Entry {
-        long color;        // packed 0x00RRGGBB
-        int count;         // vertices
-        int ymin, ymax;    // rows the vertices reach
-        std::size_t first; // index of the first vertex in vertices()
+        std::uint32_t color; // packed 0x00RRGGBB
+        std::int32_t count;  // vertices, at least 1
+        std::int32_t ymin;   // lowest and highest row the vertices reach
+        std::int32_t ymax;
     };
 
     void clear();

@@ -12,29 +12,33 @@
 #include "zbuffer/shading.h"
 
 void Quad::drawSolidZbuffer() const {
+    ZbCornerSet set;
     if (height == 0.0) { // flat: the base in stored order, facing up
-        ZbCorner base[4];
-        for (int i = 0; i < 4; ++i)
-            zbProjectCorner(vtx[i][0], vtx[i][1], 0.0, base[i]);
-        const ZbCorner* const corners[4] = {&base[0], &base[1], &base[2], &base[3]};
-        if (!zbFacetMayShow(corners, 4)) return;
+        const double x[4] = {vtx[0][0], vtx[1][0], vtx[2][0], vtx[3][0]};
+        const double y[4] = {vtx[0][1], vtx[1][1], vtx[2][1], vtx[3][1]};
+        const double z[4] = {0.0, 0.0, 0.0, 0.0};
+        zbProjectCorners(set, 0, 4, x, y, z);
+        const int corners[4] = {0, 1, 2, 3};
+        if (!zbFacetMayShow(set, corners, 4)) return;
         const double up[3] = {0.0, 0.0, 1.0};
-        zbDrawFacet(zbShade(up, color), corners, 4);
+        zbDrawFacet(zbShade(up, color), set, corners, 4);
         return;
     }
-    double c[8][3];
+    double c[8][3], x[8], y[8], z[8];
     quadPrism(*this, c);
-    ZbCorner p[8];
-    for (int i = 0; i < 8; ++i)
-        zbProjectCorner(c[i][0], c[i][1], c[i][2], p[i]);
+    for (int i = 0; i < 8; ++i) {
+        x[i] = c[i][0];
+        y[i] = c[i][1];
+        z[i] = c[i][2];
+    }
+    zbProjectCorners(set, 0, 8, x, y, z);
     static const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
                                     {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
     for (int f = 0; f < 6; ++f) {
         const int* face = faces[f];
-        const ZbCorner* const corners[4] = {&p[face[0]], &p[face[1]], &p[face[2]], &p[face[3]]};
-        if (!zbFacetMayShow(corners, 4)) continue;
+        if (!zbFacetMayShow(set, face, 4)) continue;
         double n[3] = {0.0, 0.0, f == 0 ? -1.0 : 1.0}; // bottom faces down, top up
         if (f >= 2) quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
-        zbDrawFacet(zbShade(n, color), corners, 4);
+        zbDrawFacet(zbShade(n, color), set, face, 4);
     }
 }

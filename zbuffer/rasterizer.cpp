@@ -8,7 +8,6 @@
 
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
-#include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"
 
@@ -20,6 +19,7 @@ long zbPixelColor = 0;
 EdgeRecord* zbEdgeTable = nullptr;
 Crossing* zbCrossings = nullptr;
 int zbEdgeCapacity = 0;
+ZbPolygonObserver zbObserver = nullptr;
 
 namespace {
 
@@ -28,7 +28,6 @@ constexpr int kFirstVertexCapacity = 10;
 int bufferWidth = 0; // size the depth buffer was allocated for
 int bufferHeight = 0;
 bool polygonIncomplete = false; // a vertex was lost because the vertex list could not grow
-ZbPolygonObserver observer = nullptr;
 void* observerUser = nullptr;
 ZbRasterVertex* rasterVertices = nullptr; // the current polygon mapped to the raster; zbEdgeCapacity + 1
 
@@ -136,22 +135,16 @@ void zbAddVertex(double x, double y, double z) {
 
 void zbEndPolygon() {
     if (!bufferReady() || polygonIncomplete) return;
-    if (observer) observer(observerUser, zbPixelColor, zbVertexCount, zbVertices);
+    if (zbObserver) zbObserver(observerUser, zbPixelColor, zbVertexCount, zbVertices);
     const double* v = zbVertices;
     for (int i = 0; i < 3 * zbVertexCount; ++i) {
         if (!insideUnitCube(v[i])) return; // clipped: the polygon is dropped whole
-    }
-    if (PolygonQueue* queue = zbCollectingQueue()) {
-        if (zbVertexCount == 0 || !reserveEdges(zbVertexCount)) return;
-        mapVertices();
-        queue->add(zbPixelColor, rasterVertices, zbVertexCount);
-        return;
     }
     zbScanConvert();
 }
 
 void zbSetPolygonObserver(ZbPolygonObserver fn, void* user) {
-    observer = fn;
+    zbObserver = fn;
     observerUser = user;
 }
 
@@ -199,14 +192,11 @@ void zbScanConvert() {
     if (!reserveEdges(zbVertexCount)) return;
     mapVertices();
     if (!zbMayCover(rasterVertices, zbVertexCount)) return; // one row or one column: nothing to fill
+    if (zbQueuePolygon(zbPixelColor, rasterVertices, zbVertexCount)) return; // inside a batch
     zbScanPolygon(rasterVertices, zbVertexCount, zbPixelColor, 0, bufferHeight - 1, zbEdgeTable, zbCrossings,
                   canvasTarget());
 }
 
 ZbScanTarget zbBufferTarget() {
     return bufferReady() ? canvasTarget() : ZbScanTarget{nullptr, 0, 0, nullptr, 0, 0};
-}
-
-bool zbPolygonObserved() {
-    return observer != nullptr;
 }

@@ -56,7 +56,10 @@ void zbEndPolygon();                            // clip test, then scan conversi
 // the clip test: its colour, vertex count and vertices (x y z each, NDC). Null stops it.
 using ZbPolygonObserver = void (*)(void* user, long color, int count, const double* vertices);
 void zbSetPolygonObserver(ZbPolygonObserver fn, void* user);
-bool zbPolygonObserved(); // an observer is set
+extern ZbPolygonObserver zbObserver; // the observer set, or null
+inline bool zbPolygonObserved() {
+    return zbObserver != nullptr;
+}
 
 // ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
 // Fills zbEdgeTable from the current polygon; returns the edge count and the overall row range.

@@ -74,4 +74,8 @@ void BM_LargeModelSnapshot(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LargeModelSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LargeModelSnapshot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(5);
