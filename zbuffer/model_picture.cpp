@@ -12,11 +12,17 @@
 
 namespace {
 
-std::vector<Prm*> primitives; // the model list in order, kept between pictures
+// Every STRIDE-th primitive of the model list, so that a chunk of the list is found without a walk from the
+// front (and without an array of every primitive); kept between pictures.
+constexpr std::size_t STRIDE = 64;
+std::vector<Prm*> landmarks;
 
 void drawPrimitives(void*, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i)
-        primitives[i]->drawSolidZbuffer();
+    Prm* p = landmarks[from / STRIDE];
+    for (std::size_t i = from - from % STRIDE; i < from; ++i)
+        p = p->next;
+    for (std::size_t i = from; i < to; ++i, p = p->next)
+        p->drawSolidZbuffer();
 }
 
 } // namespace
@@ -24,12 +30,13 @@ void drawPrimitives(void*, std::size_t from, std::size_t to) {
 void drawModelZbuffer() {
     Prm* p = modelHead;
     if (!p) return;
-    primitives.clear();
+    landmarks.clear();
+    std::size_t count = 0;
     do {
-        primitives.push_back(p);
+        if (count++ % STRIDE == 0) landmarks.push_back(p);
         p = p->next;
     } while (p != modelHead);
-    zbDrawChunked(primitives.size(), drawPrimitives, nullptr);
+    zbDrawChunked(count, drawPrimitives, nullptr);
 }
 
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
