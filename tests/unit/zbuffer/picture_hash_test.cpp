@@ -19,6 +19,7 @@
 #include "model/model_reader.h"
 #include "model/prm.h"
 #include "unit/zbuffer/test_scenes.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
@@ -228,7 +229,8 @@ TEST_F(PictureHashes, LargeModelGrid) {
     }
 }
 
-// Raw polygons through zbBeginPolygon, zbAddVertex and zbEndPolygon.
+// Raw polygons through zbBeginPolygon, zbAddVertex and zbEndPolygon, drawn at once and in a batch (the
+// largest soup fills the batch's queue more than once and is drawn in two bands).
 TEST_F(PictureHashes, PolygonSoup) {
     struct Case {
         unsigned seed;
@@ -241,19 +243,68 @@ TEST_F(PictureHashes, PolygonSoup) {
         {23, 400, 100, 100, {0x7d4701690f0e96daull, 0x8701612cba032e49ull}},
         {24, 800, 320, 240, {0xfd91ca5d5a09fbb6ull, 0x4890d1d1aa591a30ull}},
         {25, 1500, 1920, 1080, {0xf479176ae8fee606ull, 0xa3c1e5b053ef44b7ull}},
+        {26, 140000, 64, 48, {0xd771c119f2a086fcull, 0x25e34018333f56c0ull}},
     };
     for (const Case& c : cases) {
+        for (const bool batch : {false, true}) {
+            prjWidth = c.width;
+            prjHeight = c.height;
+            ASSERT_EQ(zbInit(), 1);
+            std::vector<std::uint32_t> image(static_cast<std::size_t>(c.width) * c.height, 0xBFBFBF);
+            Canvas2D* canvas = c2dCreate(image.data(), c.width, c.height);
+            Canvas2D* previous = c2dActivate(canvas);
+            std::mt19937 rng(c.seed);
+            if (batch) zbBeginBatch();
+            drawPolygonSoup(rng, c.polygons);
+            if (batch) zbEndBatch();
+            c2dActivate(previous);
+            c2dKill(canvas);
+            check("soup seed " + std::to_string(c.seed) + (batch ? " in a batch" : ""),
+                  hashesOf(image, c.width, c.height), c.expected);
+        }
+    }
+}
+
+// FNV-1a of the canvas calls observed, in order.
+void hashCall(void* user, int op, int x1, int y1, int x2, int y2, std::uint32_t color) {
+    std::uint64_t& h = *static_cast<std::uint64_t*>(user);
+    for (const std::uint32_t word :
+         {static_cast<std::uint32_t>(op), static_cast<std::uint32_t>(x1), static_cast<std::uint32_t>(y1),
+          static_cast<std::uint32_t>(x2), static_cast<std::uint32_t>(y2), color})
+        h = hashWords(&word, 1) ^ (h * 1099511628211ull);
+}
+
+// While a test watches the canvas calls, the model is drawn with the very calls, in the very order, that
+// drawing each facet at once makes.
+TEST_F(PictureHashes, CanvasCallsWhileWatched) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {{"crowded seed 15", 320, 240, 0x33f49ed6e968aac2ull},
+                          {"grid of 3000", 640, 360, 0x62125af59dedd2a3ull}};
+    for (const Case& c : cases) {
+        if (c.name[0] == 'c') {
+            std::mt19937 rng(15);
+            buildCrowdedSolids(rng, 120);
+        } else {
+            buildTown(3000);
+        }
         prjWidth = c.width;
         prjHeight = c.height;
         ASSERT_EQ(zbInit(), 1);
-        std::vector<std::uint32_t> image(static_cast<std::size_t>(c.width) * c.height, 0xBFBFBF);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(c.width) * c.height);
         Canvas2D* canvas = c2dCreate(image.data(), c.width, c.height);
         Canvas2D* previous = c2dActivate(canvas);
-        std::mt19937 rng(c.seed);
-        drawPolygonSoup(rng, c.polygons);
+        std::uint64_t calls = 1469598103934665603ull;
+        c2dSetTrace(hashCall, &calls);
+        loadSnapshotCamera(fitModelCamera(kFront, true, 30.0, c.width, c.height));
+        drawModelZbuffer();
         c2dActivate(previous);
         c2dKill(canvas);
-        check("soup seed " + std::to_string(c.seed), hashesOf(image, c.width, c.height), c.expected);
+        EXPECT_EQ(calls, c.expected) << c.name << ": got 0x" << std::hex << calls << "ull";
+        clearModel();
     }
 }
 
