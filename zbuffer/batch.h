@@ -2,11 +2,12 @@
 // pays.
 //
 // Between zbBeginBatch and zbEndBatch, zbEndPolygon (rasterizer.h) and zbDrawFacet (facets.h) queue every
-// polygon that passes the clip test and can cover a pixel, instead of scanning it. The queue is scanned
-// when it is full and at zbEndBatch, in the order the polygons came: since an equal depth wins and a later
-// polygon overwrites an earlier one, that order is kept exactly. When there is enough to draw, two threads
-// scan at once, each taking every polygon in order but filling only its own band of rows. The picture and
-// the depth buffer are those of drawing each polygon at once.
+// polygon that passes the clip test and can cover a pixel, instead of scanning it. A full queue is scanned
+// by a second thread while the batch's thread goes on gathering; the last one at zbEndBatch, by both
+// threads at once, each taking every polygon in order but filling only its own band of rows. The queues
+// are drawn in the order the polygons came: since an equal depth wins and a later polygon overwrites an
+// earlier one, that order is kept exactly. The picture and the depth buffer are those of drawing each
+// polygon at once; they are complete at zbEndBatch, and until then a second thread may be writing them.
 //
 // zbDrawChunked goes further for a long list of items (the model's primitives) that send their facets
 // through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
@@ -30,6 +31,8 @@ void zbEndBatch();   // scans what the batch still holds and closes it
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
 
+// Internal to the rasteriser: zbInit waits with this until no thread of the batch's draws any more.
+void zbWaitForBatchScans();
 // Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
 // chunk; false when this thread gathers for neither (the caller then draws it at once).
 struct ZbRasterVertex;

@@ -81,6 +81,7 @@ ZbScanTarget canvasTarget() {
 } // namespace
 
 int zbInit() {
+    zbWaitForBatchScans(); // no thread of a batch's may be drawing into the buffers released here
     std::free(zbDepthBuffer);
     std::free(zbVertices);
     zbDepthBuffer = nullptr;
