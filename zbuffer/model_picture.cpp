@@ -56,6 +56,17 @@ SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double 
     return fitSnapshotCamera(box[0], box[1], viewDir, perspective, fovyDegrees, double(width) / height);
 }
 
+std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            h ^= (words[i] >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels) {
     prjWidth = width;
     prjHeight = height;

@@ -4,6 +4,7 @@
 // every primitive's flat-shaded facets, front to back along the model list, depth-tested.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zbuffer/snapshot_camera.h"
@@ -22,6 +23,10 @@ int renderModelPicture(const SnapshotCamera& camera, int width, int height, std:
 // picture's aspect. The model list must not be empty.
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
                               int height);
+
+// FNV-1a hash of count 32-bit words, each low byte first: two pictures or depth buffers with equal hashes
+// are taken to be equal, bit for bit.
+std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
 
 // Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file; true on success.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);

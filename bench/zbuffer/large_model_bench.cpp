@@ -39,18 +39,6 @@ bool loadLargeModel() {
     return complete == 1;
 }
 
-// FNV-1a over the 32-bit words, low byte first.
-std::uint64_t hashWords(const std::uint32_t* words, std::size_t count) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < count; ++i) {
-        for (int b = 0; b < 4; ++b) {
-            h ^= (words[i] >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
-
 void BM_LargeModelSnapshot(benchmark::State& state) {
     if (!loadLargeModel()) {
         state.SkipWithError("cannot read the large model");
@@ -66,8 +54,8 @@ void BM_LargeModelSnapshot(benchmark::State& state) {
     }
     char label[80];
     std::snprintf(label, sizeof label, "image %016llx depth %016llx",
-                  static_cast<unsigned long long>(hashWords(image.data(), image.size())),
-                  static_cast<unsigned long long>(hashWords(zbDepthBuffer, image.size())));
+                  static_cast<unsigned long long>(pictureHash(image.data(), image.size())),
+                  static_cast<unsigned long long>(pictureHash(zbDepthBuffer, image.size())));
     state.SetLabel(label);
     clearModel();
 }

@@ -27,25 +27,13 @@
 
 namespace {
 
-// FNV-1a over the 32-bit words, low byte first.
-std::uint64_t hashWords(const std::uint32_t* words, std::size_t count) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < count; ++i) {
-        for (int b = 0; b < 4; ++b) {
-            h ^= (words[i] >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
-
 struct Hashes {
     std::uint64_t image, depth;
 };
 
 Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height) {
-    return {hashWords(image.data(), image.size()),
-            hashWords(zbDepthBuffer, static_cast<std::size_t>(width) * height)};
+    return {pictureHash(image.data(), image.size()),
+            pictureHash(zbDepthBuffer, static_cast<std::size_t>(width) * height)};
 }
 
 // The model list rendered as the snapshot does it.
@@ -271,7 +259,7 @@ void hashCall(void* user, int op, int x1, int y1, int x2, int y2, std::uint32_t 
     for (const std::uint32_t word :
          {static_cast<std::uint32_t>(op), static_cast<std::uint32_t>(x1), static_cast<std::uint32_t>(y1),
           static_cast<std::uint32_t>(x2), static_cast<std::uint32_t>(y2), color})
-        h = hashWords(&word, 1) ^ (h * 1099511628211ull);
+        h = pictureHash(&word, 1) ^ (h * 1099511628211ull);
 }
 
 // While a test watches the canvas calls, the model is drawn with the very calls, in the very order, that
