@@ -112,14 +112,57 @@ template <class Runs>
         fillAny(row, first, last, y, z, dz, runs);
 }
 
+// The edge table of a polygon (see zbEdgesOf).
+inline int edgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
+    int lo = v[0].py, hi = v[0].py, count = 0;
+    for (int i = 0; i < n; ++i) {
+        const ZbRasterVertex& a = v[i];
+        const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
+        if (a.py == b.py) continue; // horizontal in raster rows: no record
+        EdgeRecord& e = table[count++];
+        const double dy = static_cast<double>(b.py - a.py);
+        e.dxdy = static_cast<double>(b.px - a.px) / dy;
+        e.dzdy = (static_cast<double>(b.depth) - static_cast<double>(a.depth)) / dy;
+        const ZbRasterVertex& upper = a.py > b.py ? a : b;
+        e.ymax = upper.py;
+        e.ymin = a.py > b.py ? b.py : a.py;
+        e.x = upper.px;
+        e.z = upper.depth;
+        if (e.ymin < lo) lo = e.ymin;
+        if (e.ymax > hi) hi = e.ymax;
+    }
+    *ymin = lo;
+    *ymax = hi;
+    return count;
+}
+
+// One row's step of the edges (see zbStepEdges).
+inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
+    int crossings = 0;
+    for (int i = 0; i < count; ++i) {
+        if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
+            edges[i] = edges[--count];
+            if (i == count || y < edges[i].ymin) continue; // a finished record stays until a later row
+        }
+        EdgeRecord& e = edges[i];
+        if (y >= e.ymax) continue; // not reached yet
+        e.x -= e.dxdy;
+        e.z -= e.dzdy;
+        out[crossings].x = static_cast<std::int32_t>(e.x);
+        out[crossings].z = e.z;
+        ++crossings;
+    }
+    return crossings;
+}
+
 template <class Runs>
 void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi, EdgeRecord* table, Crossing* c,
           const ZbScanTarget& t, const Runs& runs) {
     int ymin, ymax;
-    int edges = zbEdgesOf(v, n, table, &ymin, &ymax);
+    int edges = edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
     for (int y = ymax; y >= bottom && edges > 0; --y) {
-        const int count = zbStepEdges(table, edges, c, y);
+        const int count = stepEdges(table, edges, c, y);
         if (y > rowHi) continue; // above the band: the edges only step
         std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
         if (count == 2) {
@@ -150,44 +193,11 @@ bool zbMayCover(const ZbRasterVertex* v, int n) {
 }
 
 int zbEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
-    int lo = v[0].py, hi = v[0].py, count = 0;
-    for (int i = 0; i < n; ++i) {
-        const ZbRasterVertex& a = v[i];
-        const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
-        if (a.py == b.py) continue; // horizontal in raster rows: no record
-        EdgeRecord& e = table[count++];
-        const double dy = static_cast<double>(b.py - a.py);
-        e.dxdy = static_cast<double>(b.px - a.px) / dy;
-        e.dzdy = (static_cast<double>(b.depth) - static_cast<double>(a.depth)) / dy;
-        const ZbRasterVertex& upper = a.py > b.py ? a : b;
-        e.ymax = upper.py;
-        e.ymin = a.py > b.py ? b.py : a.py;
-        e.x = upper.px;
-        e.z = upper.depth;
-        if (e.ymin < lo) lo = e.ymin;
-        if (e.ymax > hi) hi = e.ymax;
-    }
-    *ymin = lo;
-    *ymax = hi;
-    return count;
+    return edgesOf(v, n, table, ymin, ymax);
 }
 
 int zbStepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
-    int crossings = 0;
-    for (int i = 0; i < count; ++i) {
-        if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
-            edges[i] = edges[--count];
-            if (i == count || y < edges[i].ymin) continue; // a finished record stays until a later row
-        }
-        EdgeRecord& e = edges[i];
-        if (y >= e.ymax) continue; // not reached yet
-        e.x -= e.dxdy;
-        e.z -= e.dzdy;
-        out[crossings].x = static_cast<std::int32_t>(e.x);
-        out[crossings].z = e.z;
-        ++crossings;
-    }
-    return crossings;
+    return stepEdges(edges, count, out, y);
 }
 
 void zbScanPolygon(const ZbRasterVertex* v, int n, long color, int rowLo, int rowHi, EdgeRecord* edges,
