@@ -2,16 +2,18 @@
 //
 // A lane is a queue with the scratch its scanning thread uses. A batch gathers into one lane; when the
 // queue is full it goes to the scan helper, which scans it (all rows) while the batch's thread gathers into
-// the other lane; the helper is given the next full queue only after it has finished the one before, so the
-// queues are drawn in order. At the batch's end the last queue is scanned in two bands of rows, one on each
-// thread, which meet where its work (rows covered, summed over the polygons) splits in half; the lower
-// band's thread steps the edges of a polygon reaching above it from the polygon's top row, as a whole scan
-// does, but fills only its own rows.
+// the other lane; the helper is given the next full queue only after the one before is done (by the helper,
+// or taken back by the batch's thread if the helper has not begun it), so the queues are drawn in order.
+// At the batch's end the last queue is cut into slabs of rows, each with an equal share of its work
+// (estimated from the polygons' rows and widths), which the two threads take one after the other until
+// none is left, so that neither waits long for the other. A slab's thread steps the edges of a polygon
+// reaching above the slab from the polygon's top row, as a whole scan does, but fills only the slab's rows.
 //
 // zbDrawChunked gives each of two threads a lane: thread t gathers chunks t, t + 2, t + 4, ... and scans a
 // chunk (all rows) when its turn comes, that is when every earlier chunk is drawn.
 #include "zbuffer/batch.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -22,11 +24,13 @@
 
 namespace {
 
-constexpr std::size_t kFullQueue = 1u << 14;  // polygons a batch's queue holds before it is scanned
-constexpr long long kTwoBandWork = 60000;     // rows covered, summed: less is not worth a second thread
+// Few hand-overs between the threads: on a busy machine each wait may cost a time slice of the scheduler.
+constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned
+constexpr long long kTwoThreadWork = 80000;   // work units of zbSplitRows: less is not worth a second thread
+constexpr int kSlabs = 8;                     // slabs of rows the last queue is cut into
 constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
-constexpr std::size_t kChunksPerThread = 24;  // a chunk is count / (2 * this) items ...
-constexpr std::size_t kLargestChunk = 2048;   // ... but at most this many
+constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) items ...
+constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
 
 struct Lane {
     PolygonQueue queue;
@@ -54,13 +58,17 @@ void passFullQueue() {
         full.queue.clear(); // the raster changed: the batch is dropped
         return;
     }
-    if (target.image && helper.give(full.queue, target, 0, target.height - 1)) {
+    const PolygonQueue* queue = &full.queue;
+    const auto scanAllRows = [queue, target](ZbScanScratch& s) {
+        zbScanQueue(*queue, target, 0, target.height - 1, s);
+    };
+    if (target.image && helper.give(scanAllRows, full.scratch)) {
         batchLane ^= 1;
         lanes[batchLane].queue.clear();
         gathering = &lanes[batchLane].queue;
         return;
     }
-    helper.wait();
+    helper.settle(full.scratch);
     zbScanQueue(full.queue, target, 0, target.height - 1, full.scratch);
     full.queue.clear();
 }
@@ -68,15 +76,25 @@ void passFullQueue() {
 // The batch's last queue, after every earlier one: in two bands where that pays.
 void scanLastQueue() {
     Lane& last = lanes[batchLane];
-    helper.wait();
+    helper.settle(last.scratch);
     const ZbScanTarget target = zbDrawingTarget();
     if (fitsBatch(target) && !last.queue.entries().empty()) {
-        const int split = target.image ? zbSplitRow(last.queue, target.height, kTwoBandWork) : 0;
-        if (split > 0 && helper.give(last.queue, target, split, target.height - 1)) {
-            zbScanQueue(last.queue, target, 0, split - 1, last.scratch);
-            helper.wait();
-        } else {
+        int bounds[kSlabs + 1];
+        const int slabs =
+            target.image ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds) : 1;
+        if (slabs == 1) {
             zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
+        } else {
+            // both threads take the next slab not yet taken until none is left
+            std::atomic<int> next{0};
+            const PolygonQueue* queue = &last.queue;
+            const auto scanSlabs = [queue, target, &bounds, &next, slabs](ZbScanScratch& s) {
+                for (int k; (k = next.fetch_add(1)) < slabs;)
+                    zbScanQueue(*queue, target, bounds[k], bounds[k + 1] - 1, s);
+            };
+            const bool shared = helper.give(scanSlabs, last.scratch);
+            scanSlabs(last.scratch);
+            if (shared) helper.settle(last.scratch);
         }
     }
     last.queue.clear();
@@ -127,7 +145,7 @@ void zbEndBatch() {
 }
 
 void zbWaitForBatchScans() {
-    helper.wait();
+    helper.settle(lanes[batchLane].scratch);
 }
 
 bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {

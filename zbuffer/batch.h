@@ -31,7 +31,8 @@ void zbEndBatch();   // scans what the batch still holds and closes it
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
 
-// Internal to the rasteriser: zbInit waits with this until no thread of the batch's draws any more.
+// Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
+// still to be drawn into the buffers it releases.
 void zbWaitForBatchScans();
 // Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
 // chunk; false when this thread gathers for neither (the caller then draws it at once).

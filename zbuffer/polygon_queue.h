@@ -17,6 +17,7 @@ public:
         std::int32_t count;  // vertices, at least 1
         std::int32_t ymin;   // lowest and highest row the vertices reach
         std::int32_t ymax;
+        std::int32_t width; // columns between the leftmost and the rightmost vertex
     };
 
     void clear();

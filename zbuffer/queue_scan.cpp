@@ -31,21 +31,27 @@ void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& target, int lo, int 
     }
 }
 
-int zbSplitRow(const PolygonQueue& q, int height, long long minWork) {
-    static thread_local std::vector<long long> starts; // per row: polygons starting minus those ended
+int zbSplitRows(const PolygonQueue& q, int height, long long minWork, int slabs, int* bounds) {
+    // a polygon's work on a row: stepping its edges, and about one unit per 8 columns of filling
+    static thread_local std::vector<long long> starts; // per row: work starting minus work ended
     starts.assign(static_cast<std::size_t>(height) + 1, 0);
     long long total = 0;
     for (const PolygonQueue::Entry& e : q.entries()) {
-        ++starts[e.ymin];
-        --starts[e.ymax + 1];
-        total += e.ymax - e.ymin + 1;
+        const long long perRow = 1 + e.width / 8;
+        starts[e.ymin] += perRow;
+        starts[e.ymax + 1] -= perRow;
+        total += perRow * (e.ymax - e.ymin + 1);
     }
-    if (total < minWork) return 0;
-    long long covering = 0, below = 0;
-    for (int y = 0; y + 1 < height; ++y) {
-        covering += starts[y];
-        below += covering;
-        if (2 * below >= total) return y + 1;
+    bounds[0] = 0;
+    int count = 1;
+    if (total >= minWork) {
+        long long covering = 0, below = 0;
+        for (int y = 0; y + 1 < height && count < slabs; ++y) {
+            covering += starts[y];
+            below += covering;
+            if (below * slabs >= total * count) bounds[count++] = y + 1; // slab count ends after row y
+        }
     }
-    return 0;
+    bounds[count] = height;
+    return count;
 }

@@ -20,6 +20,7 @@ ZbScanTarget zbDrawingTarget();
 void zbScanQueue(const PolygonQueue& queue, const ZbScanTarget& target, int lo, int hi,
                  ZbScanScratch& scratch);
 
-// The row where an upper band should begin so that each band gets half of the queue's work (rows covered,
-// summed over the polygons); 0 when the work is below minWork or cannot be split.
-int zbSplitRow(const PolygonQueue& queue, int height, long long minWork);
+// Cuts rows 0 .. height - 1 into at most slabs slabs of consecutive rows with about equal shares of the
+// queue's work (estimated from each polygon's rows and width): slab k is rows bounds[k] .. bounds[k + 1] - 1,
+// bounds[0] = 0. Returns the number of slabs: 1 (all rows) when the work is below minWork.
+int zbSplitRows(const PolygonQueue& queue, int height, long long minWork, int slabs, int* bounds);

@@ -2,9 +2,10 @@
 #include "zbuffer/scan_helper.h"
 
 #include <system_error>
+#include <utility>
 
-bool ScanHelper::give(const PolygonQueue& queue, const ZbScanTarget& target, int lo, int hi) {
-    wait();
+bool ScanHelper::give(Job job, ZbScanScratch& scratch) {
+    settle(scratch);
     if (!thread_.joinable()) {
         quit_ = false;
         try {
@@ -15,25 +16,31 @@ bool ScanHelper::give(const PolygonQueue& queue, const ZbScanTarget& target, int
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_ = &queue;
-        target_ = target;
-        lo_ = lo;
-        hi_ = hi;
+        job_ = std::move(job);
+        begun_ = false;
     }
     changed_.notify_all();
     return true;
 }
 
-void ScanHelper::wait() {
+void ScanHelper::settle(ZbScanScratch& scratch) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return queue_ == nullptr; });
+    if (job_ && !begun_) { // not begun: taken back
+        Job job = std::move(job_);
+        job_ = nullptr;
+        lock.unlock();
+        job(scratch);
+        return;
+    }
+    changed_.wait(lock, [this] { return !job_; });
 }
 
 void ScanHelper::stop() {
     if (!thread_.joinable()) return;
+    ZbScanScratch scratch;
+    settle(scratch);
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return queue_ == nullptr; });
+        std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     changed_.notify_all();
@@ -43,12 +50,14 @@ void ScanHelper::stop() {
 void ScanHelper::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return queue_ != nullptr || quit_; });
-        if (!queue_) return; // quit
+        changed_.wait(lock, [this] { return (job_ && !begun_) || quit_; });
+        if (quit_) return;
+        begun_ = true;
         lock.unlock();
-        zbScanQueue(*queue_, target_, lo_, hi_, scratch_);
+        job_(scratch_); // job_ is not touched by others while begun_
         lock.lock();
-        queue_ = nullptr;
+        job_ = nullptr;
+        begun_ = false;
         changed_.notify_all();
     }
 }

@@ -4,7 +4,8 @@
 // prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch (drawn on both cores where that
 // pays; the "_immediate" rows draw each polygon at once, on one core). Mesa: glClear + draw + glFinish +
 // glReadPixels.
-// Both are timed in wall-clock time (llvmpipe renders on worker threads). The counter "agree" is the
+// Both are timed in wall-clock time (llvmpipe renders on worker threads); the CPU time of our rows that
+// may use a second thread is that of the whole process. The counter "agree" is the
 // fraction of pixels on which the two pictures have the same colour.
 #include <benchmark/benchmark.h>
 
@@ -126,23 +127,27 @@ void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
 
 BENCHMARK_CAPTURE(BM_Ours, b_200_solids, overlappingSolids, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Ours, b_200_solids_immediate, overlappingSolids, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_OursFromPrimitives, b_200_solids, overlappingSolids)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Mesa, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders, manyCylinders, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders_immediate, manyCylinders, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_OursFromPrimitives, c_10000_cylinders, manyCylinders)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Mesa, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
