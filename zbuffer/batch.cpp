@@ -14,6 +14,7 @@
 #include "zbuffer/batch.h"
 
 #include <atomic>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -44,6 +45,27 @@ thread_local bool batchThread = false;          // it gathers for the open batch
 int batchDepth = 0;
 int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
 int batchLane = 0;                   // the lane it gathers into
+bool batchShares = false;            // it may give work to a second thread
+ZbSecondThread secondThread = ZB_SECOND_THREAD_WHEN_IDLE;
+
+// Whether a core is idle: fewer tasks are runnable than there are cores (the caller itself is one of
+// them). On a busy machine a second thread only waits for its turn, and every hand-over costs a time
+// slice of the scheduler: the work is then done by one thread. Unknown: assumed idle.
+bool idleCore() {
+    FILE* f = std::fopen("/proc/loadavg", "r");
+    if (!f) return true;
+    double a, b, c;
+    int runnable = 0, tasks = 0;
+    const int read = std::fscanf(f, "%lf %lf %lf %d/%d", &a, &b, &c, &runnable, &tasks);
+    std::fclose(f);
+    const unsigned cores = std::thread::hardware_concurrency();
+    return read != 5 || cores == 0 || static_cast<unsigned>(runnable) < cores;
+}
+
+bool secondThreadPays() {
+    return secondThread == ZB_SECOND_THREAD_ALWAYS ||
+           (secondThread == ZB_SECOND_THREAD_WHEN_IDLE && idleCore());
+}
 
 bool fitsBatch(const ZbScanTarget& target) {
     return target.depth && target.width == batchWidth && target.height == batchHeight;
@@ -62,7 +84,7 @@ void passFullQueue() {
     const auto scanAllRows = [queue, target](ZbScanScratch& s) {
         zbScanQueue(*queue, target, 0, target.height - 1, s);
     };
-    if (target.image && helper.give(scanAllRows, full.scratch)) {
+    if (target.image && batchShares && helper.give(scanAllRows, full.scratch)) {
         batchLane ^= 1;
         lanes[batchLane].queue.clear();
         gathering = &lanes[batchLane].queue;
@@ -80,8 +102,9 @@ void scanLastQueue() {
     const ZbScanTarget target = zbDrawingTarget();
     if (fitsBatch(target) && !last.queue.entries().empty()) {
         int bounds[kSlabs + 1];
-        const int slabs =
-            target.image ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds) : 1;
+        const int slabs = target.image && batchShares
+                              ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds)
+                              : 1;
         if (slabs == 1) {
             zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
         } else {
@@ -128,6 +151,7 @@ void drawChunks(ChunkedDrawing& d, int t) {
 
 void zbBeginBatch() {
     if (batchDepth++ > 0) return;
+    batchShares = secondThreadPays();
     const ZbScanTarget target = zbBufferTarget();
     batchWidth = target.depth ? target.width : 0;
     batchHeight = target.depth ? target.height : 0;
@@ -142,6 +166,10 @@ void zbEndBatch() {
     scanLastQueue();
     gathering = nullptr;
     batchThread = false;
+}
+
+void zbSetSecondThread(ZbSecondThread use) {
+    secondThread = use;
 }
 
 void zbWaitForBatchScans() {
@@ -159,7 +187,7 @@ bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {
     const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
     ChunkedDrawing d{count, 0, emit, user, zbDrawingTarget(), {}};
-    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0) {
+    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && secondThreadPays()) {
         d.chunk = count / (2 * kChunksPerThread);
         if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
         try {

@@ -13,7 +13,8 @@
 // through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
 // chunk's facets while the other draws, and drawing only when every earlier chunk is drawn.
 //
-// Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
+// A second thread is used only where there is enough work, and only while a core is idle
+// (zbSetSecondThread). Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
 // one thread does everything through the canvas calls, in the order drawing at once makes them. The
 // threads are joined before zbEndBatch and zbDrawChunked return. Batches do not nest: zbBeginBatch inside
 // an open batch only counts, and the matching last zbEndBatch draws. A batch whose raster changed (zbInit)
@@ -30,6 +31,12 @@ void zbEndBatch();   // scans what the batch still holds and closes it
 // caller's, but never on two at once for the same chunk.
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
+
+// When a second thread is used: only while a core is idle (the default: on a busy machine the second
+// thread would mostly wait for the scheduler), always, or never. The picture is the same either way; tests
+// try both.
+enum ZbSecondThread { ZB_SECOND_THREAD_WHEN_IDLE, ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER };
+void zbSetSecondThread(ZbSecondThread use);
 
 // Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
 // still to be drawn into the buffers it releases.

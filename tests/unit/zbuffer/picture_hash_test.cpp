@@ -36,11 +36,20 @@ Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height) 
             pictureHash(zbDepthBuffer, static_cast<std::size_t>(width) * height)};
 }
 
-// The model list rendered as the snapshot does it.
+// The model list rendered as the snapshot does it, with a second thread wherever there is enough work
+// and with none: both pictures must be the same.
 Hashes renderModel(const SnapshotCamera& camera, int width, int height) {
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
-    EXPECT_EQ(renderModelPicture(camera, width, height, image.data()), 1);
-    return hashesOf(image, width, height);
+    Hashes result[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        zbSetSecondThread(pass == 0 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
+        EXPECT_EQ(renderModelPicture(camera, width, height, image.data()), 1);
+        result[pass] = hashesOf(image, width, height);
+    }
+    zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
+    EXPECT_TRUE(result[0].image == result[1].image && result[0].depth == result[1].depth)
+        << "one thread and two draw different pictures";
+    return result[0];
 }
 
 class PictureHashes : public ::testing::Test {
@@ -234,7 +243,9 @@ TEST_F(PictureHashes, PolygonSoup) {
         {26, 140000, 64, 48, {0xd771c119f2a086fcull, 0x25e34018333f56c0ull}},
     };
     for (const Case& c : cases) {
-        for (const bool batch : {false, true}) {
+        for (const int mode : {0, 1, 2}) { // at once; in a batch with a second thread; with none
+            const bool batch = mode > 0;
+            zbSetSecondThread(mode == 1 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
             prjWidth = c.width;
             prjHeight = c.height;
             ASSERT_EQ(zbInit(), 1);
@@ -251,6 +262,7 @@ TEST_F(PictureHashes, PolygonSoup) {
                   hashesOf(image, c.width, c.height), c.expected);
         }
     }
+    zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
 }
 
 // FNV-1a of the canvas calls observed, in order.
