@@ -1,13 +1,31 @@
 // circle_steps.cpp - the rim points of a circle (see circle_steps.h).
+//
+// The angles t_k are the same for every circle, so their cosines and sines are worked out once; each rim
+// point is then cx + r * cos t_k, cy + r * sin t_k with the very same values.
 #include "model/circle_steps.h"
 
 #include <cmath>
 
+namespace {
+
+struct Directions {
+    double cos[CIRCLE_SEGMENTS], sin[CIRCLE_SEGMENTS];
+    Directions() {
+        double angle = 0.0;
+        for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
+            cos[k] = std::cos(angle);
+            sin[k] = std::sin(angle);
+            angle += CIRCLE_STEP;
+        }
+    }
+};
+
+} // namespace
+
 void circleRim(double cx, double cy, double r, double rim[CIRCLE_SEGMENTS][2]) {
-    double angle = 0.0;
+    static const Directions directions; // built once, safely on any thread
     for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
-        rim[k][0] = cx + r * std::cos(angle);
-        rim[k][1] = cy + r * std::sin(angle);
-        angle += CIRCLE_STEP;
+        rim[k][0] = cx + r * directions.cos[k];
+        rim[k][1] = cy + r * directions.sin[k];
     }
 }

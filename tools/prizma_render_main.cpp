@@ -63,11 +63,7 @@ int main(int argc, char** argv) {
     if (!complete) return fail(argv[1], ": ", readModelFailure());
     ModelExtent extent;
     if (const char* fault = modelExtentFault(extent)) return fail(argv[1], ": ", fault);
-    double box[2][3];
-    modelPictureBox(extent, box[0], box[1]);
-
-    const SnapshotCamera camera =
-        fitSnapshotCamera(box[0], box[1], view, perspective, fov, double(width) / height);
+    const SnapshotCamera camera = fitModelCamera(view, perspective, fov, width, height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     if (!renderModelPicture(camera, width, height, pixels.data())) return fail("cannot allocate the raster");
     clearModel();

@@ -2,9 +2,11 @@
 #include "zbuffer/model_picture.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -18,13 +20,52 @@ void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[
     boxMax[2] = std::fmax(extent.size, extent.highest);
 }
 
+namespace {
+
+// Every STRIDE-th primitive of the model list, so that a chunk of the list is found without a walk from the
+// front (and without an array of every primitive); kept between pictures.
+constexpr std::size_t STRIDE = 64;
+std::vector<Prm*> landmarks;
+
+void drawPrimitives(void*, std::size_t from, std::size_t to) {
+    Prm* p = landmarks[from / STRIDE];
+    for (std::size_t i = from - from % STRIDE; i < from; ++i)
+        p = p->next;
+    for (std::size_t i = from; i < to; ++i, p = p->next)
+        p->drawSolidZbuffer();
+}
+
+} // namespace
+
 void drawModelZbuffer() {
     Prm* p = modelHead;
     if (!p) return;
+    landmarks.clear();
+    std::size_t count = 0;
     do {
-        p->drawSolidZbuffer();
+        if (count++ % STRIDE == 0) landmarks.push_back(p);
         p = p->next;
     } while (p != modelHead);
+    zbDrawChunked(count, drawPrimitives, nullptr);
+}
+
+SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
+                              int height) {
+    ModelExtent extent;
+    double box[2][3] = {{0, 0, 0}, {1, 1, 1}};
+    if (!modelExtentFault(extent)) modelPictureBox(extent, box[0], box[1]);
+    return fitSnapshotCamera(box[0], box[1], viewDir, perspective, fovyDegrees, double(width) / height);
+}
+
+std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            h ^= (words[i] >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
 }
 
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels) {

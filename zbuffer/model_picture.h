@@ -4,6 +4,7 @@
 // every primitive's flat-shaded facets, front to back along the model list, depth-tested.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,8 @@
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
 
-// Every primitive's drawSolidZbuffer, from modelHead to the back of the list.
+// Every primitive's drawSolidZbuffer, from modelHead to the back of the list, through zbDrawChunked
+// (batch.h): a large model's facets are gathered on two threads.
 void drawModelZbuffer();
 
 // Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,
@@ -25,5 +27,15 @@ int renderModelPicture(const SnapshotCamera& camera, int width, int height, std:
 // An image (row 0 at the bottom) as the bytes of an 8-bit RGB PNG file; false (and no bytes) for no pixels or
 // a size outside 1 to 2^20.
 bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file);
+
+// The camera of prizma-render: the whole model (modelPictureBox) seen from viewDir (from the eye towards the
+// model); width / height is the picture's aspect. A model that modelExtentFault refuses gets the unit box.
+SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
+                              int height);
+
+// FNV-1a hash of count 32-bit words, each low byte first: two pictures or depth buffers with equal hashes
+// are taken to be equal, bit for bit.
+std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
+
 // Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file; true on success.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);

@@ -29,15 +29,16 @@ void putChunk(std::vector<unsigned char>& out, const char type[4], const std::ve
 bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file) {
     file.clear();
     if (!pixels || width <= 0 || height <= 0 || width > 1 << 20 || height > 1 << 20) return false;
-    std::vector<unsigned char> raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+    std::vector<unsigned char> raw(static_cast<std::size_t>(height) * rowBytes);
+    unsigned char* out = raw.data();
     for (int y = height - 1; y >= 0; --y) {
-        raw.push_back(0); // filter: none
+        *out++ = 0; // filter: none
         const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            raw.push_back(static_cast<unsigned char>(row[x] >> 16));
-            raw.push_back(static_cast<unsigned char>(row[x] >> 8));
-            raw.push_back(static_cast<unsigned char>(row[x]));
+        for (int x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<unsigned char>(row[x] >> 16);
+            out[1] = static_cast<unsigned char>(row[x] >> 8);
+            out[2] = static_cast<unsigned char>(row[x]);
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));

@@ -62,9 +62,8 @@ inline void prjTransformPoint(double& x, double& y, double& z) {
 // Raster column or row in [0, last] of a scaled coordinate: truncation toward zero, then the clamp. Written
 // so that a NaN or a value beyond the int range never reaches the integer conversion.
 inline int prjToPixel(double v, int last) {
-    if (!(v > 0.0)) return 0; // negative, -0 or NaN: truncates or clamps to 0
-    if (v >= static_cast<double>(last)) return last > 0 ? last : 0;
-    return static_cast<int>(v);
+    // negative, -0 or NaN: truncates or clamps to 0; no raster beyond column 0: 0
+    return v > 0.0 && last > 0 ? static_cast<int>(v < last ? v : static_cast<double>(last)) : 0;
 }
 
 // Low 32 bits of the 64-bit truncation of v; 0 where that conversion is undefined (NaN, out of range).
@@ -73,8 +72,19 @@ inline std::uint32_t prjToDepth(double v) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(v));
 }
 
+// The three parts of prjToRaster, for callers that need only some of them.
+inline int prjColumn(double x) {
+    return prjToPixel(((x + 1.0) * (prjWidth - 1)) * 0.5, prjWidth - 1);
+}
+inline int prjRow(double y) {
+    return prjToPixel(0.5 * ((y + 1.0) * (prjHeight - 1)), prjHeight - 1);
+}
+inline std::uint32_t prjDepth(double z) {
+    return prjToDepth((1.0 - z) * 2147483647.0);
+}
+
 inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth) {
-    px = prjToPixel(((x + 1.0) * (prjWidth - 1)) * 0.5, prjWidth - 1);
-    py = prjToPixel(0.5 * ((y + 1.0) * (prjHeight - 1)), prjHeight - 1);
-    depth = prjToDepth((1.0 - z) * 2147483647.0);
+    px = prjColumn(x);
+    py = prjRow(y);
+    depth = prjDepth(z);
 }

@@ -3,50 +3,42 @@
 //
 // The prism's corners come from quadPrism: the bottom ring c0..c3 runs clockwise and the top ring c4..c7
 // anticlockwise seen from +z, with c4 above c0, c5 above c3, c6 above c2 and c7 above c1. A side's normal is
-// quadNormal of its four corners in the order they are drawn.
+// quadNormal of its four corners in the order they are drawn. Each corner is projected once; a facet's
+// shade is worked out only when the facet can show (facets.h).
 #include "model/quad.h"
 
 #include "model/quad_geometry.h"
-#include "zbuffer/projection.h"
-#include "zbuffer/rasterizer.h"
+#include "zbuffer/facets.h"
 #include "zbuffer/shading.h"
 
-namespace {
-
-// One flat-shaded facet through the given world corners, in order.
-void facet(const double normal[3], long color, const double* const corners[4]) {
-    zbBeginPolygon(zbShade(normal, color));
-    for (int i = 0; i < 4; ++i) {
-        double x = corners[i][0], y = corners[i][1], z = corners[i][2];
-        prjTransformPoint(x, y, z);
-        zbAddVertex(x, y, z);
-    }
-    zbEndPolygon();
-}
-
-} // namespace
-
 void Quad::drawSolidZbuffer() const {
+    ZbCornerSet set;
     if (height == 0.0) { // flat: the base in stored order, facing up
-        double base[4][3];
-        for (int i = 0; i < 4; ++i) {
-            base[i][0] = vtx[i][0];
-            base[i][1] = vtx[i][1];
-            base[i][2] = 0.0;
-        }
+        const double x[4] = {vtx[0][0], vtx[1][0], vtx[2][0], vtx[3][0]};
+        const double y[4] = {vtx[0][1], vtx[1][1], vtx[2][1], vtx[3][1]};
+        const double z[4] = {0.0, 0.0, 0.0, 0.0};
+        zbProjectCorners(set, 0, 4, x, y, z);
+        const int corners[4] = {0, 1, 2, 3};
+        if (!zbFacetMayShow(set, corners, 4)) return;
         const double up[3] = {0.0, 0.0, 1.0};
-        const double* const corners[4] = {base[0], base[1], base[2], base[3]};
-        facet(up, color, corners);
+        zbDrawFacet(zbShade(up, color), set, corners, 4);
         return;
     }
-    double c[8][3];
+    double c[8][3], x[8], y[8], z[8];
     quadPrism(*this, c);
+    for (int i = 0; i < 8; ++i) {
+        x[i] = c[i][0];
+        y[i] = c[i][1];
+        z[i] = c[i][2];
+    }
+    zbProjectCorners(set, 0, 8, x, y, z);
     static const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
                                     {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
     for (int f = 0; f < 6; ++f) {
-        const double* const corners[4] = {c[faces[f][0]], c[faces[f][1]], c[faces[f][2]], c[faces[f][3]]};
+        const int* face = faces[f];
+        if (!zbFacetMayShow(set, face, 4)) continue;
         double n[3] = {0.0, 0.0, f == 0 ? -1.0 : 1.0}; // bottom faces down, top up
-        if (f >= 2) quadNormal(corners[0], corners[1], corners[2], corners[3], n);
-        facet(n, color, corners);
+        if (f >= 2) quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
+        zbDrawFacet(zbShade(n, color), set, face, 4);
     }
 }

@@ -7,6 +7,9 @@
 // even-odd pairing of its scan-line crossings, and each run of visible pixels on a row is written to the
 // active 2D canvas (canvas2d.h) as one pixel or one horizontal line. Convex and concave polygons alike.
 //
+// Inside a batch (batch.h) zbEndPolygon queues the polygon instead, and the batch's end draws it: the
+// picture and the depth buffer come out the same.
+//
 // Lifecycle: set prjWidth and prjHeight, then zbInit; polygons; zbInit again for a new raster size. The edge
 // table and the crossing array only grow and are kept between polygons and between snapshots.
 #pragma once
@@ -53,6 +56,10 @@ void zbEndPolygon();                            // clip test, then scan conversi
 // the clip test: its colour, vertex count and vertices (x y z each, NDC). Null stops it.
 using ZbPolygonObserver = void (*)(void* user, long color, int count, const double* vertices);
 void zbSetPolygonObserver(ZbPolygonObserver fn, void* user);
+extern ZbPolygonObserver zbObserver; // the observer set, or null
+inline bool zbPolygonObserved() {
+    return zbObserver != nullptr;
+}
 
 // ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
 // Fills zbEdgeTable from the current polygon; returns the edge count and the overall row range.

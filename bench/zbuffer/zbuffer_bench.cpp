@@ -1,8 +1,11 @@
 // zbuffer_bench.cpp - the software Z-buffer against Mesa's llvmpipe on the same facets at 1920 x 1080.
 //
 // Ours: clear the canvas image to grey, zero the depth buffer, then for every facet zbBeginPolygon, one
-// prjTransformPoint + zbAddVertex per vertex, zbEndPolygon. Mesa: glClear + draw + glFinish + glReadPixels.
-// Both are timed in wall-clock time (llvmpipe renders on worker threads). The counter "agree" is the
+// prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch (drawn on both cores where that
+// pays; the "_immediate" rows draw each polygon at once, on one core). Mesa: glClear + draw + glFinish +
+// glReadPixels.
+// Both are timed in wall-clock time (llvmpipe renders on worker threads); the CPU time of our rows that
+// may use a second thread is that of the whole process. The counter "agree" is the
 // fraction of pixels on which the two pictures have the same colour.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "bench/zbuffer/bench_scenes.h"
 #include "bench/zbuffer/mesa_renderer.h"
 #include "model/model_list.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
@@ -29,8 +33,9 @@ void clearPicture() {
     std::memset(zbDepthBuffer, 0, sizeof(std::uint32_t) * kWidth * kHeight);
 }
 
-void renderOurs(const BenchScene& scene) {
+void renderOurs(const BenchScene& scene, bool batch = true) {
     clearPicture();
+    if (batch) zbBeginBatch();
     for (const Facet& f : scene.facets) {
         zbBeginPolygon(f.color);
         for (int i = 0; i < f.count; ++i) {
@@ -40,6 +45,7 @@ void renderOurs(const BenchScene& scene) {
         }
         zbEndPolygon();
     }
+    if (batch) zbEndBatch();
 }
 
 double agreement(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -49,7 +55,7 @@ double agreement(const std::vector<std::uint32_t>& a, const std::vector<std::uin
     return double(same) / a.size();
 }
 
-void BM_Ours(benchmark::State& state, SceneMaker make) {
+void BM_Ours(benchmark::State& state, SceneMaker make, bool batch) {
     prjWidth = kWidth;
     prjHeight = kHeight;
     const BenchScene scene = make(kWidth, kHeight, false);
@@ -61,7 +67,7 @@ void BM_Ours(benchmark::State& state, SceneMaker make) {
     Canvas2D* canvas = c2dCreate(image.data(), kWidth, kHeight);
     c2dActivate(canvas);
     for (auto _ : state) {
-        renderOurs(scene);
+        renderOurs(scene, batch);
         benchmark::DoNotOptimize(image.data());
     }
     state.counters["facets"] = double(scene.facets.size());
@@ -119,15 +125,29 @@ void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Ours, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Ours, b_200_solids, overlappingSolids, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_Ours, b_200_solids_immediate, overlappingSolids, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_OursFromPrimitives, b_200_solids, overlappingSolids)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Mesa, b_200_solids, overlappingSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_OursFromPrimitives, c_10000_cylinders, manyCylinders)
+BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders, manyCylinders, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_Ours, c_10000_cylinders_immediate, manyCylinders, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OursFromPrimitives, c_10000_cylinders, manyCylinders)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_Mesa, c_10000_cylinders, manyCylinders)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

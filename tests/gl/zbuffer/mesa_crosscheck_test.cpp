@@ -16,10 +16,9 @@
 #include <vector>
 
 #include "gl/support/osmesa_context.h"
-#include "model/circ.h"
+#include "unit/zbuffer/test_scenes.h"
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "model/quad.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
@@ -30,58 +29,6 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 constexpr std::uint32_t kGrey = 0xBFBFBF;
-
-// A random scene: circles and convex quadrilaterals in [-12, 12]^2 with heights in [1, 6] and colours far
-// apart from each other and from the background. The bases do not overlap, so no two solids cut into each
-// other (where two faces meet at a grazing angle, their line of intersection is too sensitive to the
-// sampling to compare). Returns the box the solids occupy.
-void buildScene(std::mt19937& rng, double boxMin[3], double boxMax[3]) {
-    std::uniform_real_distribution<double> pos(-12, 12), size(1, 4), height(1, 6), angle(0, 6.283185307);
-    std::uniform_int_distribution<int> count(6, 14);
-    struct Disc {
-        double x, y, r;
-    };
-    std::vector<Disc> taken; // bounding discs of the bases placed so far
-    const int n = count(rng);
-    for (int i = 0, attempts = 0; i < n && attempts < 500; ++attempts) {
-        const Disc d{pos(rng), pos(rng), size(rng)};
-        bool free = true;
-        for (const Disc& t : taken)
-            free = free && std::hypot(d.x - t.x, d.y - t.y) > d.r + t.r + 0.3;
-        if (!free) continue;
-        taken.push_back(d);
-        Prm* p;
-        if (rng() % 2) {
-            Circ* c = new Circ(false);
-            c->cx = d.x;
-            c->cy = d.y;
-            c->radius = d.r;
-            p = c;
-        } else {
-            Quad* q = new Quad(false);
-            const double a0 = angle(rng);
-            for (int k = 0; k < 4; ++k) { // four points around the centre at increasing angles: convex
-                const double a = a0 + k * 1.5707963 + (rng() % 100) * 0.004;
-                const double r = d.r * (0.5 + 0.5 * (rng() % 100) / 100.0);
-                q->setVertex(k, d.x + r * std::cos(a), d.y + r * std::sin(a));
-            }
-            p = q;
-        }
-        p->height = height(rng);
-        // colour i: channels 40 + 64 * (digits of i + 1 in base 3), so any two differ by 64 in some channel
-        const int code = ++i;
-        p->color =
-            ((40 + 64 * (code % 3)) << 16) | ((40 + 64 * (code / 3 % 3)) << 8) | (40 + 64 * (code / 9 % 3));
-    }
-    double xmin, xmax, ymin, ymax;
-    modelBox(xmin, xmax, ymin, ymax);
-    boxMin[0] = xmin;
-    boxMin[1] = ymin;
-    boxMin[2] = 0;
-    boxMax[0] = xmax;
-    boxMax[1] = ymax;
-    boxMax[2] = 6;
-}
 
 // Ours: the snapshot's pipeline with zbLight = 0, so every facet of a primitive gets the same shade.
 std::vector<std::uint32_t> renderOurs(const SnapshotCamera& camera) {
@@ -171,7 +118,7 @@ TEST_F(MesaCrossCheck, RandomScenesAgree) {
         const CameraCase& cam = cameras[trial % 6];
         std::mt19937 rng(seed);
         double boxMin[3], boxMax[3];
-        buildScene(rng, boxMin, boxMax);
+        buildSeparateSolids(rng, boxMin, boxMax);
         const SnapshotCamera camera =
             fitSnapshotCamera(boxMin, boxMax, cam.view, cam.perspective, 35.0, double(kWidth) / kHeight);
         const std::vector<std::uint32_t> ours = renderOurs(camera);
@@ -194,7 +141,8 @@ TEST_F(MesaCrossCheck, RandomScenesAgree) {
         const bool ok = agree >= 0.98 && farFromOutline == 0;
         EXPECT_TRUE(ok) << "seed " << seed << " (" << cam.name << "): " << 100 * agree << " % agree, "
                         << farFromOutline << " differing pixels away from outlines";
-        EXPECT_GT(coloured, kWidth * kHeight / 40) << "seed " << seed << ": the scene is hardly visible (" << coloured << " pixels)";
+        EXPECT_GT(coloured, kWidth * kHeight / 40)
+            << "seed " << seed << ": the scene is hardly visible (" << coloured << " pixels)";
         if (!ok) {
             const std::string stem = "crosscheck_" + std::to_string(seed);
             writePng((stem + "_ours.png").c_str(), ours.data(), kWidth, kHeight);

@@ -1,0 +1,205 @@
+// batch.cpp - gathering polygons and scanning them together (see batch.h).
+//
+// A lane is a queue with the scratch its scanning thread uses. A batch gathers into one lane; when the
+// queue is full it goes to the scan helper, which scans it (all rows) while the batch's thread gathers into
+// the other lane; the helper is given the next full queue only after the one before is done (by the helper,
+// or taken back by the batch's thread if the helper has not begun it), so the queues are drawn in order.
+// At the batch's end the last queue is cut into slabs of rows, each with an equal share of its work
+// (estimated from the polygons' rows and widths), which the two threads take one after the other until
+// none is left, so that neither waits long for the other. A slab's thread steps the edges of a polygon
+// reaching above the slab from the polygon's top row, as a whole scan does, but fills only the slab's rows.
+//
+// zbDrawChunked gives each of two threads a lane: thread t gathers chunks t, t + 2, t + 4, ... and scans a
+// chunk (all rows) when its turn comes, that is when every earlier chunk is drawn.
+#include "zbuffer/batch.h"
+
+#include <atomic>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+#include "zbuffer/canvas2d.h"
+#include "zbuffer/queue_scan.h"
+#include "zbuffer/scan_helper.h"
+#include "zbuffer/turn_order.h"
+
+namespace {
+
+// Few hand-overs between the threads: on a busy machine each wait may cost a time slice of the scheduler.
+constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned
+constexpr long long kTwoThreadWork = 80000;   // work units of zbSplitRows: less is not worth a second thread
+constexpr int kSlabs = 8;                     // slabs of rows the last queue is cut into
+constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
+constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) items ...
+constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
+
+struct Lane {
+    PolygonQueue queue;
+    ZbScanScratch scratch;
+};
+
+Lane lanes[2];
+ScanHelper helper;
+thread_local PolygonQueue* gathering = nullptr; // the queue this thread gathers into
+thread_local bool batchThread = false;          // it gathers for the open batch
+int batchDepth = 0;
+int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
+int batchLane = 0;                   // the lane it gathers into
+bool batchShares = false;            // it may give work to a second thread
+ZbSecondThread secondThread = ZB_SECOND_THREAD_WHEN_IDLE;
+
+// Whether a core is idle: fewer tasks are runnable than there are cores (the caller itself is one of
+// them). On a busy machine a second thread only waits for its turn, and every hand-over costs a time
+// slice of the scheduler: the work is then done by one thread. Unknown: assumed idle.
+bool idleCore() {
+    FILE* f = std::fopen("/proc/loadavg", "r");
+    if (!f) return true;
+    double a, b, c;
+    int runnable = 0, tasks = 0;
+    const int read = std::fscanf(f, "%lf %lf %lf %d/%d", &a, &b, &c, &runnable, &tasks);
+    std::fclose(f);
+    const unsigned cores = std::thread::hardware_concurrency();
+    return read != 5 || cores == 0 || static_cast<unsigned>(runnable) < cores;
+}
+
+bool secondThreadPays() {
+    return secondThread == ZB_SECOND_THREAD_ALWAYS ||
+           (secondThread == ZB_SECOND_THREAD_WHEN_IDLE && idleCore());
+}
+
+bool fitsBatch(const ZbScanTarget& target) {
+    return target.depth && target.width == batchWidth && target.height == batchHeight;
+}
+
+// The batch's queue is full: to the helper, gathering goes on in the other lane (whose queue the helper
+// has finished by then); scanned here when no helper can be had or the canvas calls are watched.
+void passFullQueue() {
+    Lane& full = lanes[batchLane];
+    const ZbScanTarget target = zbDrawingTarget();
+    if (!fitsBatch(target)) {
+        full.queue.clear(); // the raster changed: the batch is dropped
+        return;
+    }
+    const PolygonQueue* queue = &full.queue;
+    const auto scanAllRows = [queue, target](ZbScanScratch& s) {
+        zbScanQueue(*queue, target, 0, target.height - 1, s);
+    };
+    if (target.image && batchShares && helper.give(scanAllRows, full.scratch)) {
+        batchLane ^= 1;
+        lanes[batchLane].queue.clear();
+        gathering = &lanes[batchLane].queue;
+        return;
+    }
+    helper.settle(full.scratch);
+    zbScanQueue(full.queue, target, 0, target.height - 1, full.scratch);
+    full.queue.clear();
+}
+
+// The batch's last queue, after every earlier one: in two bands where that pays.
+void scanLastQueue() {
+    Lane& last = lanes[batchLane];
+    helper.settle(last.scratch);
+    const ZbScanTarget target = zbDrawingTarget();
+    if (fitsBatch(target) && !last.queue.entries().empty()) {
+        int bounds[kSlabs + 1];
+        const int slabs = target.image && batchShares
+                              ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds)
+                              : 1;
+        if (slabs == 1) {
+            zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
+        } else {
+            // both threads take the next slab not yet taken until none is left
+            std::atomic<int> next{0};
+            const PolygonQueue* queue = &last.queue;
+            const auto scanSlabs = [queue, target, &bounds, &next, slabs](ZbScanScratch& s) {
+                for (int k; (k = next.fetch_add(1)) < slabs;)
+                    zbScanQueue(*queue, target, bounds[k], bounds[k + 1] - 1, s);
+            };
+            const bool shared = helper.give(scanSlabs, last.scratch);
+            scanSlabs(last.scratch);
+            if (shared) helper.settle(last.scratch);
+        }
+    }
+    last.queue.clear();
+    helper.stop();
+}
+
+struct ChunkedDrawing {
+    std::size_t count, chunk;
+    ZbChunkEmitter emit;
+    void* user;
+    ZbScanTarget target;
+    TurnOrder turns;
+};
+
+// Thread t's share of a chunked drawing: chunks t, t + 2, ...
+void drawChunks(ChunkedDrawing& d, int t) {
+    Lane& lane = lanes[t];
+    gathering = &lane.queue;
+    for (std::size_t c = t, from = c * d.chunk; from < d.count; c += 2, from = c * d.chunk) {
+        lane.queue.clear();
+        d.emit(d.user, from, from + d.chunk < d.count ? from + d.chunk : d.count);
+        d.turns.waitFor(c);
+        zbScanQueue(lane.queue, d.target, 0, d.target.height - 1, lane.scratch);
+        d.turns.pass();
+    }
+    lane.queue.clear();
+    gathering = nullptr;
+}
+
+} // namespace
+
+void zbBeginBatch() {
+    if (batchDepth++ > 0) return;
+    batchShares = secondThreadPays();
+    const ZbScanTarget target = zbBufferTarget();
+    batchWidth = target.depth ? target.width : 0;
+    batchHeight = target.depth ? target.height : 0;
+    batchLane = 0;
+    lanes[0].queue.clear();
+    gathering = &lanes[0].queue;
+    batchThread = true;
+}
+
+void zbEndBatch() {
+    if (batchDepth == 0 || --batchDepth > 0) return;
+    scanLastQueue();
+    gathering = nullptr;
+    batchThread = false;
+}
+
+void zbSetSecondThread(ZbSecondThread use) {
+    secondThread = use;
+}
+
+void zbWaitForBatchScans() {
+    helper.settle(lanes[batchLane].scratch);
+}
+
+bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {
+    PolygonQueue* queue = gathering;
+    if (!queue) return false;
+    queue->add(color, v, count);
+    if (batchThread && queue->entries().size() >= kFullQueue) passFullQueue();
+    return true;
+}
+
+void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {
+    const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
+    ChunkedDrawing d{count, 0, emit, user, zbDrawingTarget(), {}};
+    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && secondThreadPays()) {
+        d.chunk = count / (2 * kChunksPerThread);
+        if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
+        try {
+            std::thread second(drawChunks, std::ref(d), 1);
+            drawChunks(d, 0);
+            second.join();
+            return;
+        } catch (const std::system_error&) {
+            // no thread to be had (nothing was gathered yet): one batch, below
+        }
+    }
+    zbBeginBatch();
+    emit(user, 0, count);
+    zbEndBatch();
+}

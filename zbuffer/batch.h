@@ -1,0 +1,47 @@
+// batch.h - many polygons drawn at once: gathered first, then scanned together, on both cores where that
+// pays.
+//
+// Between zbBeginBatch and zbEndBatch, zbEndPolygon (rasterizer.h) and zbDrawFacet (facets.h) queue every
+// polygon that passes the clip test and can cover a pixel, instead of scanning it. A full queue is scanned
+// by a second thread while the batch's thread goes on gathering; the last one at zbEndBatch, by both
+// threads at once, each taking every polygon in order but filling only its own band of rows. The queues
+// are drawn in the order the polygons came: since an equal depth wins and a later polygon overwrites an
+// earlier one, that order is kept exactly. The picture and the depth buffer are those of drawing each
+// polygon at once; they are complete at zbEndBatch, and until then a second thread may be writing them.
+//
+// zbDrawChunked goes further for a long list of items (the model's primitives) that send their facets
+// through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
+// chunk's facets while the other draws, and drawing only when every earlier chunk is drawn.
+//
+// A second thread is used only where there is enough work, and only while a core is idle
+// (zbSetSecondThread). Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
+// one thread does everything through the canvas calls, in the order drawing at once makes them. The
+// threads are joined before zbEndBatch and zbDrawChunked return. Batches do not nest: zbBeginBatch inside
+// an open batch only counts, and the matching last zbEndBatch draws. A batch whose raster changed (zbInit)
+// before its end is dropped.
+#pragma once
+
+#include <cstddef>
+
+void zbBeginBatch(); // opens a batch on this thread
+void zbEndBatch();   // scans what the batch still holds and closes it
+
+// Calls emit(user, from, to) for consecutive chunks of [0, count); the facets a chunk sends through
+// zbDrawFacet are drawn after those of every earlier chunk. emit may run on another thread than the
+// caller's, but never on two at once for the same chunk.
+using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
+void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
+
+// When a second thread is used: only while a core is idle (the default: on a busy machine the second
+// thread would mostly wait for the scheduler), always, or never. The picture is the same either way; tests
+// try both.
+enum ZbSecondThread { ZB_SECOND_THREAD_WHEN_IDLE, ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER };
+void zbSetSecondThread(ZbSecondThread use);
+
+// Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
+// still to be drawn into the buffers it releases.
+void zbWaitForBatchScans();
+// Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
+// chunk; false when this thread gathers for neither (the caller then draws it at once).
+struct ZbRasterVertex;
+bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count);

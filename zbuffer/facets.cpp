@@ -1,0 +1,106 @@
+// facets.cpp - projecting corners, and drawing or queueing one facet (see facets.h).
+//
+// The projection is prjTransformPoint's arithmetic and prjToRaster's column and row, in the same order of
+// operations (two corners at a time where the processor has SSE2: the same IEEE operations per lane), so
+// every corner lands exactly where those two put it; a facet's depths are taken only when it is drawn.
+#include "zbuffer/facets.h"
+
+#include "zbuffer/batch.h"
+#include "zbuffer/polygon_scan.h"
+#include "zbuffer/projection.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// One corner, as prjTransformPoint and prjToRaster compute it.
+inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
+    prjTransformPoint(x, y, z);
+    set.x[c] = x;
+    set.y[c] = y;
+    set.z[c] = z;
+    set.px[c] = prjColumn(x);
+    set.py[c] = prjRow(y);
+    set.inside[c] = x >= -1.0 && x <= 1.0 && y >= -1.0 && y <= 1.0 && z >= -1.0 && z <= 1.0; // NaN: no
+}
+
+#if defined(__SSE2__)
+// Two corners at once: the same operations on each lane, in the same order. prjToPixel's clamp is a
+// minimum with the last column and a mask of the positive values (which leaves NaN out).
+struct TwoCorners {
+    __m128d m[16], one, half, zero, scaleX, scaleY, limitX, limitY;
+    TwoCorners() {
+        for (int k = 0; k < 16; ++k)
+            m[k] = _mm_set1_pd(prjMatrix[k]);
+        one = _mm_set1_pd(1.0);
+        half = _mm_set1_pd(0.5);
+        zero = _mm_setzero_pd();
+        scaleX = _mm_set1_pd(prjWidth - 1);
+        scaleY = _mm_set1_pd(prjHeight - 1);
+        limitX = _mm_set1_pd(prjWidth > 1 ? prjWidth - 1 : 0);
+        limitY = _mm_set1_pd(prjHeight > 1 ? prjHeight - 1 : 0);
+    }
+    __m128d row(int r, __m128d x, __m128d y, __m128d z) const {
+        const __m128d* a = m + 4 * r;
+        return _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(_mm_mul_pd(a[0], x), _mm_mul_pd(a[1], y)), _mm_mul_pd(a[2], z)), a[3]);
+    }
+    __m128i pixel(__m128d v, __m128d limit) const {
+        return _mm_cvttpd_epi32(_mm_and_pd(_mm_cmpgt_pd(v, zero), _mm_min_pd(v, limit)));
+    }
+    int within(__m128d v) const { // bit per lane: -1 <= v <= 1
+        return _mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(v, _mm_sub_pd(zero, one)), _mm_cmple_pd(v, one)));
+    }
+    void project(ZbCornerSet& set, int c, const double* wx, const double* wy, const double* wz) const {
+        const __m128d x = _mm_loadu_pd(wx), y = _mm_loadu_pd(wy), z = _mm_loadu_pd(wz);
+        const __m128d w = row(3, x, y, z);
+        const __m128d nx = _mm_div_pd(row(0, x, y, z), w);
+        const __m128d ny = _mm_div_pd(row(1, x, y, z), w);
+        const __m128d nz = _mm_div_pd(row(2, x, y, z), w);
+        _mm_storeu_pd(set.x + c, nx);
+        _mm_storeu_pd(set.y + c, ny);
+        _mm_storeu_pd(set.z + c, nz);
+        const __m128d vx = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(nx, one), scaleX), half);
+        const __m128d vy = _mm_mul_pd(half, _mm_mul_pd(_mm_add_pd(ny, one), scaleY));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.px + c), pixel(vx, limitX));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.py + c), pixel(vy, limitY));
+        const int inside = within(nx) & within(ny) & within(nz);
+        set.inside[c] = inside & 1;
+        set.inside[c + 1] = inside >> 1;
+    }
+};
+#endif
+
+} // namespace
+
+void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, const double* wy,
+                      const double* wz) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (count >= 2) {
+        const TwoCorners two;
+        for (; i + 1 < count; i += 2)
+            two.project(set, first + i, wx + i, wy + i, wz + i);
+    }
+#endif
+    for (; i < count; ++i)
+        projectOne(set, first + i, wx[i], wy[i], wz[i]);
+}
+
+void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count) {
+    if (!zbPolygonObserved() && count <= ZB_MAX_FACET_CORNERS) {
+        ZbRasterVertex v[ZB_MAX_FACET_CORNERS];
+        for (int i = 0; i < count; ++i) {
+            const int c = corners[i];
+            if (!set.inside[c]) return; // clipped: dropped whole
+            v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};
+        }
+        if (zbQueuePolygon(color, v, count)) return;
+    }
+    zbBeginPolygon(color);
+    for (int i = 0; i < count; ++i)
+        zbAddVertex(set.x[corners[i]], set.y[corners[i]], set.z[corners[i]]);
+    zbEndPolygon();
+}

@@ -1,0 +1,222 @@
+// polygon_scan.cpp - edge table, scan loop and span fill of one raster polygon (see polygon_scan.h).
+//
+// Rows. An edge between rows ya < yb covers the rows ya .. yb - 1: the row of its upper end is excluded, the
+// row of its lower end included, so every row meets a closed polygon an even number of times. The scan runs
+// from the top row down; on each row an active edge first steps (x -= dxdy, z -= dzdy) and then crosses the
+// row at column truncate(x), so the upper end's own column is never used as a crossing. The steps are
+// repeated subtractions, and the order of the edge table (a finished edge is replaced by the last one)
+// decides the order of equal columns after the sort: a band scan repeats both from the top row.
+//
+// Spans. A pair of crossings (xl, zl), (xr, zr) with xl < xr fills columns xl + 1 .. xr: the left crossing's
+// pixel is left out, the right one's is filled. Depth starts at zl + dz with dz = (zr - zl) / (xr - xl) and
+// grows by dz per pixel, by repeated addition. A pixel is visible when its depth is at least the stored one
+// (equal depth wins: a later polygon overwrites an earlier one at the same depth); it then stores
+// truncate(z) through a 64-bit integer, kept to 32 bits. Visible pixels form runs; a run of one is written as
+// a pixel, a longer one as a horizontal line.
+#include "zbuffer/polygon_scan.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "zbuffer/canvas2d.h"
+#include "zbuffer/projection.h"
+#include "zbuffer/span_cover.h"
+
+namespace {
+
+// Runs of visible pixels through the active canvas: a pixel in the polygon's colour, or a line in the
+// foreground colour (zbBeginPolygon set it to the same colour).
+struct CanvasRuns {
+    long color;
+    void operator()(int xs, int xe, int y) const {
+        if (xs == xe)
+            c2dPixel(xs, y, color);
+        else
+            c2dLine(xs, y, xe, y);
+    }
+};
+
+// Runs written straight into an image, clipped to it as the canvas clips them.
+struct ImageRuns {
+    std::uint32_t* image;
+    int width, height;
+    std::uint32_t color;
+    void operator()(int xs, int xe, int y) const {
+        if (y >= height || xs >= width) return;
+        std::uint32_t* row = image + static_cast<std::size_t>(y) * width;
+        std::fill(row + xs, row + (xe < width ? xe : width - 1) + 1, color);
+    }
+};
+
+// Depths below this bound convert to a 64-bit integer without overflow, whatever the rounding of the steps.
+constexpr double kIntegerDepthLimit = 1099511627776.0; // 2^40
+
+// Fills columns x .. last of a span whose depths all lie in (0, 2^40). For such z and an integer s,
+// z >= s exactly when truncate(z) >= s, so the test compares integers, and the truncation is the value
+// stored. The sequence of z is the same repeated addition as everywhere.
+template <class Runs>
+inline void fillPositive(std::uint32_t* row, int x, int last, int y, double z, double dz, const Runs& runs) {
+    while (x <= last) {
+        // hidden stretch
+        std::int64_t t = static_cast<std::int64_t>(z);
+        while (t < row[x]) {
+            z += dz;
+            if (++x > last) return;
+            t = static_cast<std::int64_t>(z);
+        }
+        // visible run
+        const int start = x;
+        do {
+            row[x] = static_cast<std::uint32_t>(t);
+            z += dz;
+            if (++x > last) break;
+            t = static_cast<std::int64_t>(z);
+        } while (t >= row[x]);
+        runs(start, x - 1, y);
+    }
+}
+
+// The same for any depths: the test in floating point, the stored value through prjToDepth.
+template <class Runs>
+void fillAny(std::uint32_t* row, int x, int last, int y, double z, double dz, const Runs& runs) {
+    int runStart = -1;
+    for (; x <= last; ++x, z += dz) {
+        if (z >= row[x]) { // visible (equal depth wins)
+            row[x] = prjToDepth(z);
+            if (runStart < 0) runStart = x;
+        } else if (runStart >= 0) { // hidden: the run before it ends
+            runs(runStart, x - 1, y);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0) runs(runStart, last, y);
+}
+
+// Span fill on a depth row of a raster width columns wide, for left.x < right.x.
+template <class Runs>
+[[gnu::always_inline]] inline void fillSpan(std::uint32_t* row, int width, int y, const Crossing& left,
+                                            const Crossing& right, const Runs& runs) {
+    const int xl = left.x, xr = right.x;
+    const int first =
+        xl + 1 > 0 ? xl + 1 : 0; // columns left of the raster are never met with clamped vertices
+    const int last = xr < width ? xr : width - 1;
+    if (first > last || zbAllAbove(row, first, last, zbSpanDepthBound(left.z, right.z, xr - xl)))
+        return; // hidden
+    const double dz = (right.z - left.z) / (xr - xl);
+    double z = left.z + dz;
+    for (int x = xl + 1; x < first; ++x)
+        z += dz;
+    if (left.z >= 1.0 && right.z >= 1.0 && left.z < kIntegerDepthLimit && right.z < kIntegerDepthLimit)
+        fillPositive(row, first, last, y, z, dz, runs);
+    else
+        fillAny(row, first, last, y, z, dz, runs);
+}
+
+// The edge table of a polygon (see zbEdgesOf).
+inline int edgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
+    int lo = v[0].py, hi = v[0].py, count = 0;
+    for (int i = 0; i < n; ++i) {
+        const ZbRasterVertex& a = v[i];
+        const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
+        if (a.py == b.py) continue; // horizontal in raster rows: no record
+        EdgeRecord& e = table[count++];
+        const double dy = static_cast<double>(b.py - a.py);
+        e.dxdy = static_cast<double>(b.px - a.px) / dy;
+        e.dzdy = (static_cast<double>(b.depth) - static_cast<double>(a.depth)) / dy;
+        const ZbRasterVertex& upper = a.py > b.py ? a : b;
+        e.ymax = upper.py;
+        e.ymin = a.py > b.py ? b.py : a.py;
+        e.x = upper.px;
+        e.z = upper.depth;
+        if (e.ymin < lo) lo = e.ymin;
+        if (e.ymax > hi) hi = e.ymax;
+    }
+    *ymin = lo;
+    *ymax = hi;
+    return count;
+}
+
+// One row's step of the edges (see zbStepEdges).
+inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
+    int crossings = 0;
+    for (int i = 0; i < count; ++i) {
+        if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
+            edges[i] = edges[--count];
+            if (i == count || y < edges[i].ymin) continue; // a finished record stays until a later row
+        }
+        EdgeRecord& e = edges[i];
+        if (y >= e.ymax) continue; // not reached yet
+        e.x -= e.dxdy;
+        e.z -= e.dzdy;
+        out[crossings].x = static_cast<std::int32_t>(e.x);
+        out[crossings].z = e.z;
+        ++crossings;
+    }
+    return crossings;
+}
+
+template <class Runs>
+void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi, EdgeRecord* table, Crossing* c,
+          const ZbScanTarget& t, const Runs& runs) {
+    int ymin, ymax;
+    int edges = edgesOf(v, n, table, &ymin, &ymax);
+    const int bottom = ymin > rowLo ? ymin : rowLo;
+    for (int y = ymax; y >= bottom && edges > 0; --y) {
+        const int count = stepEdges(table, edges, c, y);
+        if (y > rowHi) continue; // above the band: the edges only step
+        std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
+        if (count == 2) {
+            // the sort puts two crossings in order by swapping them unless the first is strictly left;
+            // spans are filled from the ordered pair without moving the records (equal columns: none)
+            if (c[0].x < c[1].x)
+                fillSpan(row, t.width, y, c[0], c[1], runs);
+            else if (c[1].x < c[0].x)
+                fillSpan(row, t.width, y, c[1], c[0], runs);
+            continue;
+        }
+        if (count > 2) zbSortCrossings(c, 0, count - 1);
+        for (int k = 0; k + 1 < count; k += 2) {
+            if (c[k].x < c[k + 1].x) fillSpan(row, t.width, y, c[k], c[k + 1], runs);
+        }
+    }
+}
+
+} // namespace
+
+bool zbMayCover(const ZbRasterVertex* v, int n) {
+    bool rows = false, columns = false;
+    for (int i = 1; i < n; ++i) {
+        rows |= v[i].py != v[0].py;
+        columns |= v[i].px != v[0].px;
+    }
+    return rows && columns;
+}
+
+int zbEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
+    return edgesOf(v, n, table, ymin, ymax);
+}
+
+int zbStepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
+    return stepEdges(edges, count, out, y);
+}
+
+void zbScanPolygon(const ZbRasterVertex* v, int n, long color, int rowLo, int rowHi, EdgeRecord* edges,
+                   Crossing* crossings, const ZbScanTarget& target) {
+    if (target.image) {
+        const ImageRuns runs{target.image, target.imageWidth, target.imageHeight,
+                             static_cast<std::uint32_t>(color) & 0xFFFFFFu};
+        scan(v, n, rowLo, rowHi, edges, crossings, target, runs);
+    } else {
+        scan(v, n, rowLo, rowHi, edges, crossings, target, CanvasRuns{color});
+    }
+}
+
+void zbScanSpan(const ZbScanTarget& target, long color, int y, const Crossing& left, const Crossing& right) {
+    std::uint32_t* row = target.depth + static_cast<std::size_t>(y) * target.width;
+    if (target.image)
+        fillSpan(row, target.width, y, left, right,
+                 ImageRuns{target.image, target.imageWidth, target.imageHeight,
+                           static_cast<std::uint32_t>(color) & 0xFFFFFFu});
+    else
+        fillSpan(row, target.width, y, left, right, CanvasRuns{color});
+}

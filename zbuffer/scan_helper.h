@@ -1,0 +1,44 @@
+// scan_helper.h - a second thread that does scanning jobs handed to it, one at a time, while the thread
+// that hands them over goes on (internal to the batches, batch.h).
+//
+// Order is the caller's business: it hands over a job only when what the helper does and what the caller
+// does next touch different rows, or after settle(). A job the helper has not begun when the caller settles
+// it is taken back and done by the caller, so that a helper kept waiting by a busy machine costs no more
+// than doing the work at once. The thread starts with the first job and ends with stop() (or the helper's
+// end); whatever a job reads must stay unchanged until settle() returns.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "zbuffer/queue_scan.h"
+
+class ScanHelper {
+public:
+    using Job = std::function<void(ZbScanScratch& scratch)>; // does its scanning with the scratch given
+
+    ScanHelper() = default;
+    ~ScanHelper() { stop(); }
+    ScanHelper(const ScanHelper&) = delete;
+    ScanHelper& operator=(const ScanHelper&) = delete;
+
+    // Hands job to the helper's thread (the job before it is settled first, with scratch); false (and
+    // nothing handed over) when no thread can be started.
+    bool give(Job job, ZbScanScratch& scratch);
+    // Returns when the job given is done: by the helper, or here with scratch if it has not begun.
+    void settle(ZbScanScratch& scratch);
+    void stop(); // settles, then ends the thread
+
+private:
+    void run();
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Job job_;            // empty: none
+    bool begun_ = false; // the helper is doing job_
+    bool quit_ = false;
+    ZbScanScratch scratch_;
+};
