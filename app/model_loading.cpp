@@ -2,6 +2,7 @@
 #include "app/model_loading.h"
 
 #include "glview/view_commands.h"
+#include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "vgl/vgl_api.h"
@@ -19,11 +20,16 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     modelListValid = 0;
     const int r = readModel(stream);
     if (r == 0) return 0;
-    double xmin, xmax, ymin, ymax;
-    if (!modelBox(xmin, xmax, ymin, ymax)) return r; // the file made no primitive
-    modelSize = xmax - xmin > ymax - ymin ? xmax - xmin : ymax - ymin;
-    vgl_set_box(canvas, static_cast<float>(xmin), static_cast<float>(xmax), static_cast<float>(ymin),
-                static_cast<float>(ymax), 0.0f, static_cast<float>(modelSize));
+    if (!modelHead) return r; // the file made no primitive
+    ModelExtent extent{};
+    if (modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
+        clearModel();
+        return 0;
+    }
+    modelSize = extent.size;
+    vgl_set_box(canvas, static_cast<float>(extent.xmin), static_cast<float>(extent.xmax),
+                static_cast<float>(extent.ymin), static_cast<float>(extent.ymax), 0.0f,
+                static_cast<float>(modelSize));
     setPerspectiveView(canvas);
     return r;
 }

@@ -99,4 +99,20 @@ TEST_F(LoadModel, ReaderFailureKeepsWhatWasMadeAndLeavesTheView) {
     expectBox(0, 4, 0, 3, 0, 4); // the camera still has the first model's box
 }
 
+TEST_F(LoadModel, ModelThatCannotBeFittedFailsAndIsDeleted) {
+    TextFile good("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%END\n");
+    ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
+    const char* const unfittable[] = {
+        "%CREATE.BACK 1\n%SET.GEOM 0 0 1e20 0 1e20 1 0 1\n%END\n", // beyond what the camera can fit
+        "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%END\n",                 // a point: no extent
+    };
+    for (const char* text : unfittable) {
+        TextFile bad(text);
+        EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0) << text;
+        EXPECT_EQ(modelHead, nullptr) << text;
+        EXPECT_EQ(modelSize, 50) << text;
+        expectBox(0, 4, 0, 3, 0, 4); // the view is left as it was
+    }
+}
+
 } // namespace
