@@ -12,6 +12,12 @@ void setColor(long color) {
     glColor3d(((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
 }
 
+bool inSelectionPass() {
+    GLint mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    return mode == GL_SELECT;
+}
+
 void drawSelected(const Prm& p) {
     glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
@@ -73,7 +79,10 @@ void drawModelScene() {
     glEnable(GL_LIGHT0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!modelListValid) rebuildModelList();
-    glCallList(MODEL_LIST);
+    if (inSelectionPass())
+        drawModelGL(); // Mesa's selection mode crashes on the compiled solids of extruded circles
+    else
+        glCallList(MODEL_LIST);
 }
 
 bool helpOverlayWanted() {

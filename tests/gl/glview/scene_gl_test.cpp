@@ -199,6 +199,27 @@ TEST_F(SceneGl, TopRingOfASelectedCircleIsRedAllRound) {
     EXPECT_EQ(red, 32);
 }
 
+TEST_F(SceneGl, SelectionPassOverTheModelFindsItWithoutCrashing) {
+    // The view library redraws the scene in OpenGL's selection mode to find a transform centre; a raised
+    // circle must come through it (Mesa's selection crashes on such a circle's compiled display list).
+    Circ* c = new Circ(true);
+    c->radius = 2;
+    c->height = 1;
+    lookFromAbove(30, 0);
+    drawModelScene(); // list 1 compiled
+    GLuint buffer[64];
+    glSelectBuffer(64, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(7);
+    drawModelScene();
+    glPopName();
+    const GLint hits = glRenderMode(GL_RENDER);
+    ASSERT_EQ(hits, 1);
+    EXPECT_EQ(buffer[0], 1u); // one name on the stack ...
+    EXPECT_EQ(buffer[3], 7u); // ... the one pushed
+}
+
 // ---- Help overlay --------------------------------------------------------------------------------------
 
 constexpr int kGlyphW = 5, kGlyphH = 7, kAdvance = 6;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gl/vgl/OsMesaCanvas.h"
 #include "glview/scene_gl.h"
 #include "glview/help_overlay.h"

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AxisViews,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewCommands, ParallelViewKeepsTheDirectionOfTheViewBefore) {
+    setPerspectiveView(rig.canvas); // as after loading: the camera fits the box along its view direction
     setViewX(rig.canvas);
     setParallelView(rig.canvas); // 'o' after 'x': still along -x
     double eye[3], dir[3], up[3];
