@@ -15,7 +15,9 @@ constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 // colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
 // block of lists made later (the help overlay's glyphs) never takes its name.
 void setUpSceneGL();
-void drawModelGL();       // every primitive, the selected one with its red edges
-void rebuildModelList();  // recompiles display list 1 (empty without a model); modelListValid <- 1 with one
-void drawModelScene();    // grey 0.75 background, lighting on, list 1 (compiled first when stale) called
+void drawModelGL();      // every primitive, the selected one with its red edges
+void rebuildModelList(); // recompiles display list 1 (empty without a model); modelListValid <- 1 with one
+// Grey 0.75 background, lighting on, list 1 (compiled first when stale) called. Inside an OpenGL selection
+// pass (the view library's search for a transform centre) the model is drawn directly instead.
+void drawModelScene();
 bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead
