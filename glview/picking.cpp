@@ -50,9 +50,11 @@ int selectPrmAt(double gx, double gy) {
             p = p->next;
         } while (p != modelHead);
     }
+    Prm* const previous = selectedPrm;
     selectedPrm = findPrmAt(gx, gy);
     if (selectedPrm) selectedPrm->selected = 1;
-    rebuildModelList();
+    // A large model's list takes seconds to compile: not again when the picture would not change.
+    if (selectedPrm != previous || !modelListValid) rebuildModelList();
     return selectedPrm != nullptr;
 }
 

@@ -18,9 +18,11 @@ void unprojectWindowPoint(int wx, int wy, double nearPoint[3], double farPoint[3
 // 1 and the point of the plane z = 0 under the window position; 0 when the ray runs parallel to the plane
 // or the plane does not lie between the near and the far point.
 int pickGroundPoint(int wx, int wy, double& gx, double& gy);
-Prm* findPrmAt(double gx, double gy);  // the first primitive whose base contains the point, or null
-int selectPrmAt(double gx, double gy); // selects it (or nothing); 1 when one was found; recompiles list 1
-double selectedHeightRatio();          // height / modelSize of the selection, 0 without one
+Prm* findPrmAt(double gx, double gy); // the first primitive whose base contains the point, or null
+// Selects the primitive under the point (or none); 1 when one was found. List 1 is recompiled when the
+// selection changed (or the list is stale).
+int selectPrmAt(double gx, double gy);
+double selectedHeightRatio(); // height / modelSize of the selection, 0 without one
 
 // The pick of a mouse press at normalised canvas position (x, y) on a canvas of width x height pixels:
 // 1 after a selection (or none, on empty ground) was made; 0 when the ground plane cannot be reached, and

@@ -135,6 +135,38 @@ TEST_F(Picking, SelectionMovesAndEmptyGroundClearsIt) {
     EXPECT_EQ(selectedHeightRatio(), 0.0);
 }
 
+TEST_F(Picking, ListIsRecompiledOnlyWhenTheSelectionChanges) {
+    // Looking straight down at two squares; a colour changed behind the list's back shows only once the
+    // list is compiled again.
+    look(0, 0, 40, 0, 0, 0, 0, 1, 0);
+    setUpSceneGL(); // lit as in the viewer: flat squares facing the light show their own colours
+    Quad* left = new Quad(false);
+    Quad* right = new Quad(false);
+    for (int i = 0; i < 4; ++i) {
+        left->setVertex(i, i == 1 || i == 2 ? -1 : -5, i >= 2 ? 2 : -2);
+        right->setVertex(i, i == 1 || i == 2 ? 5 : 1, i >= 2 ? 2 : -2);
+    }
+    left->color = 0xFF0000;
+    selectPrmAt(-3, 0);
+    left->color = 0x0000FF;
+    const auto leftShows = [this] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glCallList(MODEL_LIST);
+        return gl.pixel(kWidth / 2 - 20, kHeight / 2) & 0xFFFFFF;
+    };
+    selectPrmAt(-2, 1); // the same square again
+    EXPECT_EQ(leftShows() & 0xFF, 0u) << "recompiled though the selection did not change";
+    selectPrmAt(3, 0); // the other square
+    EXPECT_NE(leftShows() & 0xFF, 0u) << "not recompiled after the selection changed";
+    selectPrmAt(30, 30); // empty ground: no selection, which is a change again
+    EXPECT_EQ(selectedPrm, nullptr);
+    left->color = 0xFF0000;
+    modelListValid = 0; // a stale list is compiled whatever the selection
+    selectPrmAt(30, 30);
+    EXPECT_EQ(modelListValid, 1);
+    EXPECT_EQ(leftShows() & 0xFF, 0u);
+}
+
 TEST_F(Picking, CanvasPointIsScaledByTheCanvasSizeAndTruncated) {
     // Straight down at the origin: window (100, 50) is the ground point (0, 0).
     look(0, 0, 40, 0, 0, 0, 0, 1, 0);
