@@ -5,7 +5,8 @@
 # when a window is on the screen ("tk: shown <title>"), where its click targets are ("tk: item X Y W H <name>")
 # and when the picture has settled ("tk: idle"); see toolkit/toolkit.h. Scripts wait for those lines, with a
 # time limit, instead of sleeping, and click where the lines say instead of at guessed offsets. A wait that
-# must see a new line takes a mark (the number of lines before the action) and looks only after it.
+# must see a new line takes a mark (the number of lines before the action) and looks only after it. While $pid
+# names a process (the program under test), a wait gives up as soon as that process has ended.
 set -uo pipefail
 export PRIZMA_TEST_EVENTS=1
 
@@ -25,12 +26,14 @@ mark() {
 }
 
 # await <grep option> <pattern> [mark] [seconds]: waits until a line after the first `mark` lines of the output
-# matches; sets LINE to the first such line and LINE_AT to its number. Returns 1 when the time is up.
+# matches; sets LINE to the first such line and LINE_AT to its number. Returns 1 when the time is up (20 s by
+# default) or the program has ended without such a line.
 await() {
-    local after=${3:-0} deadline=$((SECONDS + ${4:-20})) found
+    local after=${3:-0} deadline=$((SECONDS + ${4:-20})) found running=1
     until found=$(tail -n "+$((after + 1))" "$work/out" 2>/dev/null | grep -n -m 1 "$1" -e "$2"); do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
+        ((running && SECONDS < deadline)) || return 1
+        [[ -z ${pid:-} ]] || kill -0 "$pid" 2>/dev/null || running=0 # one more look at its last output
+        ((running)) && sleep 0.05
     done
     LINE_AT=$((after + ${found%%:*}))
     LINE=${found#*:}
@@ -54,7 +57,7 @@ find_window() {
     [[ -n "$WIN" ]] || fail "no window titled '$1' on the display"
 }
 
-# wait_shown <title> [mark]: waits until the window is on the screen (fails after 20 s), then sets WIN to its
+# wait_shown <title> [mark]: waits until the window is on the screen (fails when it is not), then sets WIN to its
 # id and SHOWN_AT to the number of its "shown" line (its items follow that line).
 wait_shown() {
     wait_exact "tk: shown $1" "${2:-0}" || fail "window '$1' was not shown"
@@ -62,12 +65,12 @@ wait_shown() {
     find_window "$1"
 }
 
-# wait_hidden <title> [mark]: waits until the window was hidden (fails after 20 s).
+# wait_hidden <title> [mark]: waits until the window was hidden (fails when it was not).
 wait_hidden() {
     wait_exact "tk: hidden $1" "${2:-0}" || fail "window '$1' was not hidden"
 }
 
-# wait_idle [mark]: waits until the program has drawn everything and waits for input (fails after 20 s).
+# wait_idle [mark]: waits until the program has drawn everything and waits for input (fails when it does not).
 wait_idle() {
     wait_exact "tk: idle" "${1:-0}" || fail "the program did not become idle"
 }
