@@ -21,3 +21,17 @@ function(prizma_add_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# prizma_add_display_test(<name> COMMAND <command...> [TIMEOUT <seconds>])
+# A test that needs a real display: the command runs under xvfb-run, one display test at a time, with the
+# leak suppressions for the system's graphics libraries.
+function(prizma_add_display_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "COMMAND" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 60)
+    endif()
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${T_COMMAND})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT ${T_TIMEOUT})
+endfunction()

@@ -17,6 +17,8 @@ std::map<std::string, TkAnyCallback>& table() {
 bool leaveRequested = false;
 bool idleInstalled = false;
 
+void wakeUp(void*) {}
+
 // Runs the idle function while no event waits; a TK_CLOSE result ends the main loop.
 void runIdle(void*) {
     const TkAnyCallback* callback = tkFindCallback("IDLE_ACTION");
@@ -75,8 +77,11 @@ void tkSetFunction(const char* name, std::nullptr_t) {
     store(name, static_cast<TkIdleCb>(nullptr));
 }
 
+// A due timeout makes the loop's wait return even when nothing else would: an idle function that switched
+// itself off before asking to leave leaves FLTK waiting for events with no time limit.
 void tkRequestLeave() {
     leaveRequested = true;
+    Fl::add_timeout(0.0, wakeUp);
 }
 bool tkLeaveRequested() {
     return leaveRequested;

@@ -15,6 +15,10 @@ int buttonName(int flButton) {
     return '0' + flButton;
 }
 
+int glMode(bool doubleBuffered, bool stereo) {
+    return FL_RGB | FL_DEPTH | (doubleBuffered ? FL_DOUBLE : FL_SINGLE) | (stereo ? FL_STEREO : 0);
+}
+
 } // namespace
 
 void tkMouseStatus(char* status) {
@@ -29,9 +33,13 @@ void tkMouseStatus(char* status) {
     status[7] = '\0';
 }
 
-TkGlWindow::TkGlWindow(bool doubleBuffered) : Fl_Gl_Window(0, 0, 1, 1) {
-    mode(FL_RGB | FL_DEPTH | (doubleBuffered ? FL_DOUBLE : FL_SINGLE));
+TkGlWindow::TkGlWindow(bool doubleBuffered, bool stereo) : Fl_Gl_Window(0, 0, 1, 1) {
+    mode(glMode(doubleBuffered, stereo));
     end();
+}
+
+bool TkGlWindow::CanDoStereo(bool doubleBuffered) {
+    return Fl_Gl_Window::can_do(glMode(doubleBuffered, true)) != 0;
 }
 
 void TkGlWindow::resize(int x, int y, int width, int height) {

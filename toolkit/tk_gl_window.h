@@ -12,7 +12,8 @@
 
 class TkGlWindow : public Fl_Gl_Window {
 public:
-    TkGlWindow(bool doubleBuffered);
+    TkGlWindow(bool doubleBuffered, bool stereo = false);
+    static bool CanDoStereo(bool doubleBuffered); // the display has a stereo visual of that kind
     void draw() override;
     void flush() override;
     int handle(int event) override;

@@ -22,6 +22,20 @@ void onValuatorChanged(Fl_Widget* widget, void*) {
     tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
 }
 
+// A GL canvas asks for a stereo context with "STEREO" = "YES"; when the display has none it gets a plain one
+// and "ERROR" tells why.
+Fl_Widget* newGlWindow(TkElement* element) {
+    const char* buffer = tkFindAttribute(element, "BUFFER");
+    const char* stereo = tkFindAttribute(element, "STEREO");
+    const bool doubleBuffered = buffer && !std::strcmp(buffer, "DOUBLE");
+    bool wantsStereo = stereo && !std::strcmp(stereo, "YES");
+    if (wantsStereo && !TkGlWindow::CanDoStereo(doubleBuffered)) {
+        element->attributes["ERROR"] = "No stereo visual";
+        wantsStereo = false;
+    }
+    return new TkGlWindow(doubleBuffered, wantsStereo);
+}
+
 Fl_Widget* newWidget(TkElement* element) {
     switch (element->kind) {
     case TkKind::VBox:
@@ -42,10 +56,8 @@ Fl_Widget* newWidget(TkElement* element) {
         slider->callback(onValuatorChanged);
         return slider;
     }
-    case TkKind::GlCanvas: {
-        const char* buffer = tkFindAttribute(element, "BUFFER");
-        return new TkGlWindow(buffer && !std::strcmp(buffer, "DOUBLE"));
-    }
+    case TkKind::GlCanvas:
+        return newGlWindow(element);
     case TkKind::Canvas:
         return new TkCanvasWidget;
     default:

@@ -112,6 +112,10 @@ void tkMessage(const char* title, const char* text); // modal, one OK button
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3);
 
 // ---- GL canvas -----------------------------------------------------------------------------------------
+// Attributes read when its dialog is mapped: "BUFFER" ("DOUBLE" for a double-buffered context), "STEREO"
+// ("YES" asks for a stereo context; when the display has none the context is a plain one and "ERROR" is set
+// to the reason). "CURSOR" ("NONE" hides the pointer over the canvas, anything else or absent shows the
+// usual arrow) takes effect at once once shown. "BORDER" is never set: the drawing area is the whole canvas.
 void tkGLMakeCurrent(TkElement* glCanvas); // does nothing until the canvas's dialog is shown
 int tkGLIsCurrent(TkElement* glCanvas);
 void tkGLSwapBuffers(TkElement* glCanvas);

@@ -74,8 +74,11 @@ void VglCanvas::DrawEye(int eye) {
     if (postRedrawFunc) Bracketed(postRedrawFunc, postRedrawData);
 }
 
+// Without a context of its own made current (a canvas not yet shown) nothing is drawn: the GL calls would
+// otherwise land in whatever context was current, perhaps another canvas's.
 void VglCanvas::Redraw() {
     MakeCurrent();
+    if (!IsContextCurrent()) return;
     if (notifier) notifier->BeginRedraw();
     glPushAttrib(GL_VIEWPORT_BIT);
     glViewport(0, 0, GetWidth(), GetHeight());
@@ -107,7 +110,7 @@ int VglCanvas::PostRedraw() {
 
 void VglCanvas::DrawNow(VglDrawFunc func, void* data) {
     MakeCurrent();
-    if (!func) return;
+    if (!func || !IsContextCurrent()) return;
     glPushAttrib(GL_VIEWPORT_BIT);
     glViewport(0, 0, GetWidth(), GetHeight());
     if (stereo) {

@@ -4,7 +4,8 @@
 // canvas, loads the camera, calls the pre-redraw and redraw callbacks, offers OnRedraw (handler overlays),
 // draws the shown sub-canvases, calls the post-redraw callback, offers OnPostRedraw and swaps the buffers.
 // Each callback and the OnRedraw phase run with the viewport saved around them. A stereo canvas draws the
-// left and then the right eye into the back-left and back-right buffers.
+// left and then the right eye into the back-left and back-right buffers. When MakeCurrent leaves the canvas
+// without its context current (its window does not exist yet), Redraw and DrawNow draw nothing.
 //
 // PostRedraw queues one idle task (mode 1) on the hub; any number of requests before the next idle pass
 // merge into one redraw. What depends on the window system (context, size, swap, pointer, cursor) is left

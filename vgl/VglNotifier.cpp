@@ -27,6 +27,7 @@ VglNotifier::VglNotifier(void* el) : element(el) {
 // The subclass is gone by now, so tasks still held are dropped without IdleTaskRemoved (a subclass that
 // counts them has called Shutdown already).
 VglNotifier::~VglNotifier() {
+    if (destroyedDuringIdle) *destroyedDuringIdle = true;
     shutDown = true;
     idleTasks.Clear();
     pendingIdleTasks.Clear();

@@ -18,6 +18,10 @@
 //
 // All hubs stand in one process-wide list, newest first. A subclass that implements the idle notifications
 // calls Shutdown() in its own destructor, so that they still reach it while the tasks are released.
+//
+// Deleting a hub: an idle task may delete its own hub (the pass stops at once), and an event or idle task may
+// delete other hubs (the process-wide walks go on safely). A hub must not be deleted from inside one of its
+// own handler iterations or application callbacks: close a canvas from a toolkit callback or an idle task.
 #pragma once
 
 #include "vgl/DsList.h"
@@ -136,6 +140,7 @@ private:
     DsList<Idle> idleTasks;
     DsList<Idle> pendingIdleTasks;
     bool runningIdle = false;
+    bool* destroyedDuringIdle = nullptr; // set by the destructor while RunIdle runs a task
     bool shutDown = false;
     VglKeyboardFunc keyboardFunc = nullptr;
     VglMouseButtonFunc buttonFunc = nullptr;

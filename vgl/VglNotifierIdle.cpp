@@ -61,9 +61,13 @@ void VglNotifier::DropFinishedTasks() {
         IdleTaskRemoved();
 }
 
+// A task may delete this hub (with its canvas): the destructor raises `destroyed`, and the pass then stops
+// without touching the hub again.
 void VglNotifier::RunIdle() {
     if (runningIdle) return; // a pass started from inside a task
     runningIdle = true;
+    bool destroyed = false;
+    destroyedDuringIdle = &destroyed;
     if (!IdleSuspended()) {
         for (auto* node = idleTasks.Head(); node; node = node->next) {
             Idle& task = node->element;
@@ -71,8 +75,10 @@ void VglNotifier::RunIdle() {
             if (task.mode == VGL_IDLE_ONCE)
                 task.mode = VGL_IDLE_FINISHED; // runs once; a request made while it runs revives it
             task.func(task.data);
+            if (destroyed) return;
         }
     }
+    destroyedDuringIdle = nullptr;
     pendingIdleTasks.MoveAllTo(idleTasks);
     DropFinishedTasks();
     runningIdle = false;
@@ -86,27 +92,33 @@ DsPList<VglNotifier>& VglNotifier::GetAll() {
     return *all;
 }
 
-void VglNotifier::RunAllIdle() {
-    for (auto* node = GetAll().Head(); node;) {
-        auto* next = node->next;
-        node->element->RunIdle();
-        node = next;
+namespace {
+
+// Calls fn on every hub in list order. fn may delete hubs (a canvas closed by an event or an idle task): the
+// walk goes on from the hub that followed, when that one is still listed, and stops otherwise.
+template <class Fn>
+void forEachHub(Fn fn) {
+    DsPList<VglNotifier>& all = VglNotifier::GetAll();
+    for (auto* node = all.Head(); node;) {
+        VglNotifier* next = node->next ? node->next->element : nullptr;
+        fn(node->element);
+        node = next ? all.Find(next) : nullptr;
     }
 }
-
-namespace {
 
 // Calls fn on every hub that receives the element's events.
 template <class Fn>
 void forEachHubOf(void* element, Fn fn) {
-    for (auto* node = VglNotifier::GetAll().Head(); node;) {
-        auto* next = node->next;
-        if (node->element->IsFor(element)) fn(node->element);
-        node = next;
-    }
+    forEachHub([&](VglNotifier* hub) {
+        if (hub->IsFor(element)) fn(hub);
+    });
 }
 
 } // namespace
+
+void VglNotifier::RunAllIdle() {
+    forEachHub([](VglNotifier* hub) { hub->RunIdle(); });
+}
 
 void VglNotifier::DeliverKey(void* element, int key, int pressed, float x, float y, int ctrl, int shift) {
     forEachHubOf(element, [&](VglNotifier* hub) {

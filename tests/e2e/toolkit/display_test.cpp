@@ -60,6 +60,21 @@ TEST_F(Display, IdleActionReturningCloseLeavesTheLoop) {
     EXPECT_EQ(spinRuns(5), 5); // the loop ended at the run that returned TK_CLOSE
 }
 
+int switchOffRuns = 0;
+int switchOffAndClose() {
+    ++switchOffRuns;
+    tkSetFunction("IDLE_ACTION", nullptr);
+    return TK_CLOSE;
+}
+
+TEST_F(Display, IdleActionSwitchingItselfOffAndClosingLeavesTheLoop) {
+    TkElement* dialog = tkDialog(tkCanvas(nullptr));
+    tkShowXY(dialog, TK_CENTER, TK_CENTER);
+    tkSetFunction("IDLE_ACTION", switchOffAndClose);
+    tkMainLoop(); // returns: no event is needed to end the wait (the test would time out otherwise)
+    EXPECT_EQ(switchOffRuns, 1);
+}
+
 TEST_F(Display, DrawSizeExistsOnlyOnceMappedAndWindowOnlyOnceShown) {
     ASSERT_EQ(tkLoadBuffer("probe = dialog { TITLE = \"Probe sizes\" SIZE = 300x200 vbox {\n"
                            "  bar = label { TITLE = \"x\" SIZE = x20 }\n"

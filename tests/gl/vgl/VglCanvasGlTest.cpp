@@ -9,58 +9,13 @@
 #include <vector>
 
 #include "gl/support/osmesa_context.h"
+#include "gl/vgl/OsMesaCanvas.h"
 #include "unit/vgl/VglRecorders.h"
 #include "vgl/VglCamera.h"
 #include "vgl/VglCanvas.h"
 #include "vgl/VglSubCanvas.h"
 
 namespace {
-
-constexpr int kMaxSide = 512;
-
-// A canvas drawing into an off-screen buffer of up to kMaxSide × kMaxSide pixels; its size is set by the
-// test.
-class OsMesaCanvas : public VglCanvas {
-public:
-    OsMesaCanvas(VglCamera* camera, VglNotifier* hub, EventLog* log, int w, int h)
-        : VglCanvas(camera, hub), log_(log), width_(w), height_(h), buffer_(kMaxSide * kMaxSide * 4) {
-        const int attribs[] = {
-            OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-        context_ = OSMesaCreateContextAttribs(attribs, nullptr);
-    }
-    ~OsMesaCanvas() override { OSMesaDestroyContext(context_); }
-
-    void MakeCurrent() override {
-        log_->push_back("MakeCurrent");
-        OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE, std::max(width_, 1),
-                          std::max(height_, 1));
-    }
-    bool IsContextCurrent() override { return OSMesaGetCurrentContext() == context_; }
-    int GetWidth() override { return width_; }
-    int GetHeight() override { return height_; }
-    bool IsStereoCapable() override { return false; }
-    void SwapBuffers() override {
-        glFinish();
-        log_->push_back("SwapBuffers");
-    }
-    void ShowCursor(bool show) override { log_->push_back(show ? "ShowCursor" : "HideCursor"); }
-
-    void Resize(int w, int h) { // what the toolkit binding does on its resize callback
-        width_ = w;
-        height_ = h;
-        Reshape();
-    }
-    std::uint32_t Pixel(int x, int y) const {
-        const std::uint8_t* p = &buffer_[(static_cast<size_t>(y) * std::max(width_, 1) + x) * 4];
-        return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    }
-
-private:
-    EventLog* log_;
-    int width_, height_;
-    std::vector<std::uint8_t> buffer_;
-    OSMesaContext context_ = nullptr;
-};
 
 std::string viewport() {
     GLint v[4];
@@ -129,6 +84,16 @@ TEST_F(Canvas, RedrawRunsThePhasesInOrder) {
     EXPECT_TRUE(canvas.IsContextCurrent());
     EXPECT_EQ(canvas.Pixel(10, 10), 0xFF0000u); // drawn into the canvas's own buffer
     EXPECT_EQ(viewport(), "0,0,64,48");         // restored after the frame
+}
+
+// A canvas whose context cannot be made current (its window is not there yet) must not draw into the
+// context that happens to be current: here `other`, which the redraw callback would paint red.
+TEST_F(Canvas, WithoutItsOwnContextNothingIsDrawn) {
+    canvas.SetContextLost(true);
+    canvas.Redraw();
+    canvas.DrawNow([](void* log) { static_cast<EventLog*>(log)->push_back("drawn now"); }, &log);
+    EXPECT_EQ(log, (EventLog{"MakeCurrent", "MakeCurrent"})); // no phase, no callback, no swap
+    EXPECT_EQ(other.pixel(2, 2), 0x000000u);
 }
 
 TEST_F(Canvas, RedrawWithoutCallbacksOrHubStillSwaps) {

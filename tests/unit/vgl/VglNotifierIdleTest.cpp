@@ -195,4 +195,34 @@ TEST_F(Idle, RunAllIdleVisitsEveryHub) {
     EXPECT_EQ(log, (EventLog{"b", "a"})); // the newer hub first
 }
 
+// A task that closes its own canvas deletes the hub in the middle of its pass: the pass stops there (ASan
+// would report any later touch of the hub), and the other hubs still get their pass.
+TEST_F(Idle, ATaskMayDeleteItsOwnHub) {
+    auto* doomed = new RecordingNotifier;
+    doomed->AddIdle(Task::Run, &c, 3); // runs after a (newest first)
+    doomed->AddIdle(Task::Run, &a, 3);
+    a.action = [&] { delete doomed; };
+    hub.AddIdle(Task::Run, &b, 3); // the older hub: visited after the doomed one
+    log.clear();
+    VglNotifier::RunAllIdle();
+    EXPECT_EQ(log, (EventLog{"a", "b"}));
+    EXPECT_FALSE(VglNotifier::GetAll().Contains(doomed));
+}
+
+TEST_F(Idle, ATaskMayDeleteTheHubThatFollowsInTheWalk) {
+    RecordingNotifier* middle = new RecordingNotifier;
+    RecordingNotifier first; // newest: visited first, then middle, then hub
+    middle->AddIdle(Task::Run, &b, 3);
+    first.AddIdle(Task::Run, &a, 3);
+    hub.AddIdle(Task::Run, &c, 3);
+    a.action = [&] { delete middle; };
+    log.clear();
+    VglNotifier::RunAllIdle();
+    EXPECT_EQ(log, (EventLog{"a"})); // the walk stops where its next hub went away; nothing freed is read
+    a.action = nullptr;
+    log.clear();
+    VglNotifier::RunAllIdle();
+    EXPECT_EQ(log, (EventLog{"a", "c"}));
+}
+
 } // namespace

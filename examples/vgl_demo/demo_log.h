@@ -1,0 +1,15 @@
+// demo_log.h - the demo's event log: one line on standard output per event that reaches the canvas's hub.
+//
+// Lines (positions normalised, 4 decimals; shift and ctrl are the hub's flags as of the event):
+//   button B PRESSED X Y shift S ctrl C      motion B X Y last LX LY (the previous position)
+//   key CODE PRESSED X Y shift S ctrl C      wheel DELTA X Y shift S ctrl C
+//   enter / leave                            reshape W H aspect A
+//   redraw N (not while spinning)            pick COUNT NEAREST-NAME (a left click's selection)
+// Each line is flushed at once, so that a script can wait for it. InstallLog registers the callbacks.
+#pragma once
+
+class VglCanvas;
+class VglCSelectionHandler;
+
+void InstallLog(VglCanvas* canvas, VglCSelectionHandler* picker);
+void Say(const char* format, ...) __attribute__((format(printf, 1, 2))); // one flushed line
