@@ -7,8 +7,6 @@
 #include "toolkit/toolkit.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 TkElement* mainDialog = nullptr;
 TkElement* statusLabel = nullptr;
@@ -22,17 +20,8 @@ const char* const kAlarmTitle = "Erro no arquivo prizma.led!";
 
 char messageBuffer[512]; // the start-up alarm's text
 
-// PRIZMA_TEST_READY=1 makes the program say on standard output what the tests wait for.
-void testReport(const char* what, const char* detail) {
-    const char* ready = std::getenv("PRIZMA_TEST_READY");
-    if (!ready || std::strcmp(ready, "1") != 0) return;
-    std::printf("prizma-test: %s%s%s\n", what, detail ? " " : "", detail ? detail : "");
-    std::fflush(stdout);
-}
-
 // The alarm about prizma.led; ends with the toolkit closed.
 void alarmAndClose() {
-    testReport("alarm", messageBuffer);
     tkAlarm(kAlarmTitle, messageBuffer, " OK ", nullptr, nullptr);
     tkClose();
 }
@@ -78,7 +67,6 @@ int runPrizma(int* argc, char*** argv) {
     // here, between the callbacks above and showing the dialog, once the view library is in.
 
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
-    testReport("ready", nullptr);
     tkMainLoop();
     tkClose();
     return 0;
