@@ -5,6 +5,7 @@
 # it, a box zoom enlarges the boxed region and leaves no trace of its band, one step back in the zoom history
 # gives the earlier picture pixel for pixel, and holding 'w' in navigation mode walks the eye towards the
 # scene.
+# The walk comes first, while the box faces the eye; then the manipulation, the spin and the zoom.
 source "$(dirname "$0")/../toolkit/e2e_lib.sh"
 demo=$1
 out=$work/out
@@ -101,6 +102,28 @@ win=$(find_window "Vgl Demo") || true
 at 200 150
 expect "enter"
 
+# ---- Navigation: holding 'w' walks towards the scene -------------------------------------------------------
+press 1 200 150 # a click gives the canvas the keyboard
+release 1
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+n
+expect "mode navig"
+shot still
+read -r ob _ _ _ < <(stats still)
+n=$(last_redraw)
+xdotool keydown w
+wait_redraws $((n + 10))
+sleep 2 # the key is held for two seconds: that is the gesture
+xdotool keyup w
+settle
+shot walked
+read -r ow _ _ _ < <(stats walked)
+echo "walking: box pixels $ob -> $ow"
+((ow > ob * 105 / 100)) || fail "the box did not grow while walking towards it ($ob -> $ow)"
+
+xdotool key ctrl+m
+expect "mode manip"
+
 # ---- Manipulation: a left drag turns, a middle drag moves -------------------------------------------------
 shot start
 read -r o0 ox0 g0 gx0 < <(stats start)
@@ -125,7 +148,9 @@ settle
 shot moved
 read -r o2 ox2 g2 gx2 < <(stats moved)
 echo "middle drag of 100 px: box centroid x $ox1 -> $ox2"
-awk -v a="$ox1" -v b="$ox2" 'BEGIN { d = b - a; exit !(d > 85 && d < 115) }' || fail "the box did not follow"
+# The pan moves the focal plane with the pointer; the walk brought the box nearer than that plane, so it
+# moves a little further than the pointer.
+awk -v a="$ox1" -v b="$ox2" 'BEGIN { d = b - a; exit !(d > 85 && d < 160) }' || fail "the box did not follow"
 
 # ---- Spin: a Shift-release keeps turning until a key ------------------------------------------------------
 press 1 150 150
@@ -206,21 +231,6 @@ settle
 shot flat_band
 differ=$(compare -metric AE "$work/before_zoom.png" "$work/flat_band.png" null: 2>&1 || true)
 [[ $differ == 0 ]] || fail "a band without height left $differ pixels changed"
-
-# ---- Navigation: holding 'w' walks towards the scene -------------------------------------------------------
-xdotool key ctrl+n
-expect "mode navig"
-read -r ob _ _ _ < <(stats back)
-n=$(last_redraw)
-xdotool keydown w
-wait_redraws $((n + 10))
-sleep 2 # the key is held for two seconds: that is the gesture
-xdotool keyup w
-settle
-shot walked
-read -r ow _ _ _ < <(stats walked)
-echo "walking: box pixels $ob -> $ow"
-((ow > ob * 105 / 100)) || fail "the box did not grow while walking towards it ($ob -> $ow)"
 
 xdotool key ctrl+q
 wait_exit $pid 10
