@@ -78,6 +78,17 @@ drag_to() {
     done
     after "$mark" "motion [1-3] $(norm "$3" "$4") "
 }
+# drag_and_shoot <button> <x0> <y0> <x1> <y1> <name>: a whole drag, then the final picture as shot <name>.
+drag_and_shoot() {
+    local n
+    n=$(last_redraw)
+    press "$1" "$2" "$3"
+    drag_to "$2" "$3" "$4" "$5"
+    release "$1"
+    wait_redraws "$n"
+    settle
+    shot "$6"
+}
 # shot <name>: the canvas as $work/<name>.png
 shot() {
     import -window root "$work/full.png"
@@ -128,24 +139,12 @@ expect "mode manip"
 shot start
 read -r o0 ox0 g0 gx0 < <(stats start)
 ((o0 > 500 && g0 > 500)) || fail "the box and the floor are not both on the screen ($o0, $g0 pixels)"
-n=$(last_redraw)
-press 1 100 150
-drag_to 100 150 300 150
-release 1
-wait_redraws "$n"
-settle
-shot turned
+drag_and_shoot 1 100 150 300 150 turned
 read -r o1 ox1 g1 gx1 < <(stats turned)
 echo "left drag: floor centroid x $gx0 -> $gx1"
 awk -v a="$gx0" -v b="$gx1" 'BEGIN { exit !(b < a - 5) }' || fail "the floor did not move against the drag"
 
-n=$(last_redraw)
-press 2 200 150
-drag_to 200 150 300 150
-release 2
-wait_redraws "$n"
-settle
-shot moved
+drag_and_shoot 2 200 150 300 150 moved
 read -r o2 ox2 g2 gx2 < <(stats moved)
 echo "middle drag of 100 px: box centroid x $ox1 -> $ox2"
 # The pan moves the focal plane with the pointer; the walk brought the box nearer than that plane, so it

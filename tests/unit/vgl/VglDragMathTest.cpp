@@ -61,6 +61,8 @@ TEST(VglDragMath, TwistIsTheAngleSweptAboutTheMiddle) {
         {"quarter turn counter-clockwise", 0.75f, 0.5f, 0.5f, 0.75f, true, 1.0f, 90.0f},
         {"quarter turn clockwise", 0.5f, 0.75f, 0.75f, 0.5f, true, -1.0f, 90.0f},
         {"an eighth", 0.75f, 0.5f, 0.75f, 0.75f, true, 1.0f, 45.0f},
+        // Both directions normalise a hair long: |a x b| rounds to 1.0000001, whose asin is not a number.
+        {"a quarter turn that rounds past 1", 0.501f, 0.503f, 0.497f, 0.501f, true, 1.0f, 90.0f},
         {"through the middle", 0.75f, 0.5f, 0.5f, 0.5f, false, 0.0f, 0.0f},
         {"from the middle", 0.5f, 0.5f, 0.6f, 0.7f, false, 0.0f, 0.0f},
         {"along a radius", 0.6f, 0.5f, 0.9f, 0.5f, false, 0.0f, 0.0f},
