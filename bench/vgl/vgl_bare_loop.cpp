@@ -1,12 +1,13 @@
 // vgl_bare_loop - the best the GL driver does for the demo's spinning scene, without the view library.
 //
-//   vgl_bare_loop [WIDTHxHEIGHT] [cylinders=N] [seconds=S]     (1280x1024, 10000, 10 unless given)
+//   vgl_bare_loop [WIDTHxHEIGHT] [cylinders=N] [seconds=S] [frames=F]   (1280x1024, 10000, 10, none)
 //
 // It opens a window with one double-buffered GL canvas of the given size and, from the toolkit's idle
 // action, draws frames as fast as it can: clear and light exactly as the demo does, turn the scene by
 // 2 degrees about the world's vertical, call the display list of N cylinders (demo_cylinders.h, the same
 // geometry the demo draws) and swap. The camera's matrices are computed once, as the demo's canvas fits them.
-// It prints "fps FRAMES SECONDS" about every two seconds and quits after S seconds. bench/vgl/spin_fps.sh
+// It prints "fps FRAMES SECONDS" about every two seconds and quits after S seconds, or once F frames
+// are drawn when F is given (for timing it as a whole process). bench/vgl/spin_fps.sh
 // sets its figures beside the demo's.
 #include <GL/gl.h>
 
@@ -31,10 +32,11 @@ struct Loop {
     TkElement* canvas = nullptr;
     int width = 1280, height = 1024, cylinders = 10000;
     double seconds = 10.0;
+    int frameLimit = 0; // 0: none
     AlgMatrix projection, modelview;
     bool compiled = false;
     float angle = 0.0f;
-    int frames = 0;
+    int frames = 0, drawn = 0;
     double periodStart = 0.0, start = 0.0;
 };
 
@@ -74,6 +76,7 @@ int idle() {
     tkGLMakeCurrent(loop.canvas);
     if (!tkGLIsCurrent(loop.canvas)) return TK_DEFAULT; // not on the screen yet
     drawFrame();
+    if (loop.frameLimit > 0 && ++loop.drawn >= loop.frameLimit) return TK_CLOSE;
     const double now = VglClock::GetTime();
     if (loop.frames++ == 0) loop.periodStart = loop.start = now;
     if (now - loop.periodStart >= kPeriod) {
@@ -90,6 +93,8 @@ void parse(int argc, char** argv) {
         const char* a = argv[i];
         if (std::strncmp(a, "cylinders=", 10) == 0)
             loop.cylinders = std::atoi(a + 10);
+        else if (std::strncmp(a, "frames=", 7) == 0)
+            loop.frameLimit = std::atoi(a + 7);
         else if (std::strncmp(a, "seconds=", 8) == 0)
             loop.seconds = std::atof(a + 8);
         else if (std::sscanf(a, "%dx%d", &loop.width, &loop.height) != 2)

@@ -1,6 +1,6 @@
 // vgl_demo - the view library on a toolkit window, without the viewer.
 //
-//   vgl_demo [WIDTHxHEIGHT] [none|manip|zoom|navig] [cylinders=N] [fps]
+//   vgl_demo [WIDTHxHEIGHT] [none|manip|zoom|navig] [cylinders=N] [fps] [spin] [frames=N]
 //
 // It opens the dialog "Vgl Demo" holding one GL canvas, creates a view canvas on it with the default handler
 // set (vgl_canvas_create), draws a lit box on a floor (or, with cylinders=N, N extruded cylinders from display
@@ -8,7 +8,9 @@
 // and logs every event that reaches the canvas's hub on standard output (demo_log.h). Its first line,
 // "ready X Y W H", gives the canvas's screen position and size once it is on the screen. The canvas is
 // 400x300 unless given; the interaction mode is manipulation unless given. With "fps" it prints
-// "fps FRAMES SECONDS" about every two seconds while it draws.
+// "fps FRAMES SECONDS" about every two seconds while it draws. With "spin" it starts turning the scene (as
+// Ctrl+S does) once it is on the screen; with "frames=N" it quits once N frames have been drawn while
+// turning (for timing it as a whole process).
 //
 // Commands (keys on the dialog; the canvas takes the keyboard once clicked):
 //   Ctrl+M  manipulation: left drag turns, middle drag moves, Ctrl+right drag scales, right drag twists,
@@ -51,6 +53,8 @@ struct Options {
     int mode = VGL_MODE_MANIP;
     int cylinders = 0; // 0: the box on the floor
     bool fps = false;
+    bool spin = false;  // turn from the start
+    int frameLimit = 0; // quit after this many frames drawn while turning; 0: never
 };
 
 struct Demo {
@@ -65,6 +69,7 @@ struct Demo {
     bool listCompiled = false;
     int frames = 0; // since fpsStart
     double fpsStart = 0.0;
+    int turnedFrames = 0; // drawn while turning
 };
 
 Demo demo;
@@ -83,6 +88,8 @@ const char* modeName(int mode) {
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------------
+
+void toggleSpin(); // Ctrl+S, or the "spin" option once on the screen
 
 void drawContents() {
     if (demo.options.cylinders == 0) {
@@ -111,10 +118,12 @@ void redraw(void*) {
     SetUpLighting();
     drawContents();
     countFrame();
-    if (demo.redraws++ == 0)
+    if (demo.spinning) ++demo.turnedFrames;
+    if (demo.redraws++ == 0) {
         Say("ready %d %d %d %d", tkGetInt(demo.element, "X"), tkGetInt(demo.element, "Y"),
             demo.canvas->GetWidth(), demo.canvas->GetHeight());
-    else if (!demo.spinning && !demo.options.fps)
+        if (demo.options.spin) toggleSpin();
+    } else if (!demo.spinning && !demo.options.fps)
         Say("redraw %d", demo.redraws);
 }
 
@@ -131,10 +140,16 @@ void renderForSelection(void*) {
     glPopName();
 }
 
+void finish(); // the frame limit is reached
+
 // The repeating idle task: a turntable. Each run builds one small rotation about the world's vertical (+z)
 // through the scene's centre, hands it to the camera, and asks for a redraw (merged with any other request
 // into one redraw at the next idle pass).
 void spin(void*) {
+    if (demo.options.frameLimit > 0 && demo.turnedFrames >= demo.options.frameLimit) {
+        finish();
+        return;
+    }
     VglCamera* camera = demo.canvas->GetCamera();
     demo.turntable.ResetAbout(camera, camera->GetBoxCenter());
     demo.turntable.AddAngleY(2.0f);
@@ -167,6 +182,17 @@ void deleteCanvas() {
     demo.canvas = nullptr;
     demo.picker = nullptr;
     demo.spinning = false;
+}
+
+int quit() {
+    return TK_CLOSE;
+}
+
+// Run from the turning task once the frame limit is reached: the canvas goes (a task may delete its own
+// canvas), which leaves the toolkit's idle action free for one that ends the main loop.
+void finish() {
+    deleteCanvas();
+    tkSetFunction("IDLE_ACTION", quit);
 }
 
 // ---- Commands ----------------------------------------------------------------------------------------
@@ -237,6 +263,10 @@ Options parse(int argc, char** argv) {
             o.cylinders = std::atoi(a + 10);
         else if (std::strcmp(a, "fps") == 0)
             o.fps = true;
+        else if (std::strcmp(a, "spin") == 0)
+            o.spin = true;
+        else if (std::strncmp(a, "frames=", 7) == 0)
+            o.frameLimit = std::atoi(a + 7);
         else if (std::strcmp(a, "none") == 0)
             o.mode = VGL_MODE_NONE;
         else if (std::strcmp(a, "zoom") == 0)
