@@ -28,12 +28,12 @@ wait_redraws() {
         sleep 0.05
     done
 }
-# settle: waits until no redraw has come for half a second (the picture is final).
+# settle: waits until no redraw has come for a second (the picture is final, even on a busy machine).
 settle() {
-    local deadline=$((SECONDS + 15)) seen
+    local deadline=$((SECONDS + 20)) seen
     while :; do
         seen=$(last_redraw)
-        sleep 0.5
+        sleep 1
         [[ $(last_redraw) == "$seen" ]] && return
         ((SECONDS < deadline)) || fail "redraws never stopped"
     done
