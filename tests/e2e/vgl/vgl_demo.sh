@@ -31,7 +31,7 @@ at() { # at <px> <py>: moves the pointer to that pixel of the canvas (from its t
     xdotool mousemove $((CX + $1)) $((CY + $2))
 }
 
-"$demo" 101x51 >"$out" 2>"$work/err" &
+"$demo" 101x51 none >"$out" 2>"$work/err" &
 pid=$!
 wait_shown "Vgl Demo"
 win=$WIN
