@@ -8,8 +8,6 @@
 #include "vgl/vgl_api.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 TkElement* mainDialog = nullptr;
 
@@ -20,17 +18,8 @@ const char* const kAlarmTitle = "Erro no arquivo prizma.led!";
 
 char messageBuffer[512]; // the start-up alarm's text
 
-// PRIZMA_TEST_READY=1 makes the program say on standard output what the tests wait for.
-void testReport(const char* what, const char* detail) {
-    const char* ready = std::getenv("PRIZMA_TEST_READY");
-    if (!ready || std::strcmp(ready, "1") != 0) return;
-    std::printf("prizma-test: %s%s%s\n", what, detail ? " " : "", detail ? detail : "");
-    std::fflush(stdout);
-}
-
 // The alarm about prizma.led; ends with the toolkit closed.
 void alarmAndClose() {
-    testReport("alarm", messageBuffer);
     tkAlarm(kAlarmTitle, messageBuffer, " OK ", nullptr, nullptr);
     tkClose();
 }
@@ -84,7 +73,6 @@ int runPrizma(int* argc, char*** argv) {
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
-    testReport("ready", nullptr);
     tkMainLoop();
     vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
     viewCanvas = nullptr;

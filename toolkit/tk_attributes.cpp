@@ -33,17 +33,6 @@ double numberOr(const TkElement* element, const char* name, double fallback) {
     return value ? std::atof(value) : fallback;
 }
 
-// Screen position of the widget's top-left pixel: add up the positions of the windows that hold it.
-void screenPosition(Fl_Widget* widget, int* x, int* y) {
-    *x = widget->x();
-    *y = widget->y();
-    if (widget->as_window() && !widget->window()) return; // a top-level window's position is on the screen
-    for (Fl_Window* window = widget->window(); window; window = window->window()) {
-        *x += window->x();
-        *y += window->y();
-    }
-}
-
 const char* remember(TkElement* element, const char* name, const std::string& value) {
     std::string& slot = element->computed[name];
     slot = value;
@@ -67,7 +56,7 @@ const char* computedAttribute(TkElement* element, const char* name) {
     }
     if (is(name, "X") || is(name, "Y")) {
         int x = 0, y = 0;
-        screenPosition(widget, &x, &y);
+        tkScreenPosition(widget, &x, &y);
         std::snprintf(buf, sizeof buf, "%d", is(name, "X") ? x : y);
         return remember(element, name, buf);
     }

@@ -89,6 +89,9 @@ bool tkLeaveRequested() {
 void tkResetLeave() {
     leaveRequested = false;
 }
+bool tkIdleActive() {
+    return idleInstalled;
+}
 
 void tkClearCallbacks() {
     table().clear();

@@ -17,6 +17,7 @@ const TkAnyCallback* tkFindCallback(const char* name); // null when nothing is r
 void tkRequestLeave();   // the running main loop returns as soon as the current callback is done
 bool tkLeaveRequested(); // a leave was asked for since the main loop started
 void tkResetLeave();     // tkMainLoop starts with no leave pending
+bool tkIdleActive();     // an idle action is registered (it runs whenever no event waits)
 
 // The function of signature F named by the element's attribute, or null.
 template <class F>

@@ -8,6 +8,7 @@
 #include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_element.h"
 #include "toolkit/tk_key_translate.h"
+#include "toolkit/tk_test_events.h"
 #include "toolkit/toolkit.h"
 
 #include <FL/Fl.H>
@@ -98,8 +99,10 @@ void tkClose() {
 
 int tkMainLoop() {
     tkResetLeave();
-    while (!tkLeaveRequested() && Fl::first_window())
+    while (!tkLeaveRequested() && Fl::first_window()) {
+        tkTestBeforeWait();
         Fl::wait(1e20);
+    }
     tkResetLeave();
     return 0;
 }

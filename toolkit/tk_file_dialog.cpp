@@ -2,12 +2,12 @@
 #include "toolkit/tk_file_dialog.h"
 
 #include "toolkit/tk_element.h"
+#include "toolkit/tk_file_browser.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_File_Browser.H>
 #include <FL/Fl_Input.H>
 
 #include <sys/stat.h>
@@ -85,8 +85,9 @@ private:
     TkElement* element_;
     TkTopWindow window_;
     Fl_Input* path_;
-    Fl_File_Browser* browser_;
+    TkFileBrowser* browser_;
     std::string folder_;
+    std::string pattern_; // the browser keeps a pointer to the text, not a copy
 };
 
 FileDialog::FileDialog(TkElement* element)
@@ -96,10 +97,11 @@ FileDialog::FileDialog(TkElement* element)
     path_ = new Fl_Input(10, 10, 580, 28);
     path_->when(FL_WHEN_ENTER_KEY_ALWAYS);
     path_->callback(onEnter, this);
-    browser_ = new Fl_File_Browser(10, 46, 580, 340);
+    browser_ = new TkFileBrowser(10, 46, 580, 340);
     browser_->type(FL_HOLD_BROWSER);
     browser_->callback(onBrowse, this);
-    browser_->filter(flPattern(tkFindAttribute(element, "FILTER")).c_str());
+    pattern_ = flPattern(tkFindAttribute(element, "FILTER"));
+    browser_->filter(pattern_.c_str());
     auto* ok = new Fl_Button(390, 398, 95, 30, save ? "Salvar" : "Abrir");
     ok->callback(onEnter, this);
     auto* cancel = new Fl_Button(495, 398, 95, 30, "Cancelar");
@@ -131,7 +133,7 @@ void FileDialog::run(int x, int y) {
 
 void FileDialog::show(const std::string& folder) {
     folder_ = folder;
-    browser_->load((folder == "/" ? folder : folder + "/").c_str());
+    browser_->list(folder == "/" ? folder : folder + "/");
     path_->value((folder == "/" ? folder : folder + "/").c_str());
 }
 

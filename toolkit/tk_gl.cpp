@@ -1,5 +1,6 @@
 // tk_gl.cpp - GL context, buffer swap and bitmap glyph lists of GL canvas elements.
 #include "toolkit/tk_element.h"
+#include "toolkit/tk_test_events.h"
 #include "toolkit/toolkit.h"
 
 #include <FL/Fl_Gl_Window.H>
@@ -61,7 +62,10 @@ int tkGLIsCurrent(TkElement* glCanvas) {
 }
 
 void tkGLSwapBuffers(TkElement* glCanvas) {
-    if (Fl_Gl_Window* window = shownGlWindow(glCanvas)) window->swap_buffers();
+    if (Fl_Gl_Window* window = shownGlWindow(glCanvas)) {
+        window->swap_buffers();
+        tkTestNoteDrawn();
+    }
 }
 
 int tkGLUseFont(TkElement* glCanvas, int first, int count, unsigned listBase) {

@@ -3,6 +3,7 @@
 
 #include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_element.h"
+#include "toolkit/tk_test_events.h"
 
 #include <FL/Fl.H>
 #include <FL/gl.h>
@@ -51,6 +52,7 @@ void TkGlWindow::flush() {
     make_current();
     draw();
     valid(1);
+    tkTestNoteDrawn();
 }
 
 void TkGlWindow::draw() {

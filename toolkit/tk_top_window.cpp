@@ -1,6 +1,7 @@
 // tk_top_window.cpp - top-level windows: placement, modal runs and externally destroyed windows.
 #include "toolkit/tk_top_window.h"
 
+#include "toolkit/tk_test_events.h"
 #include "toolkit/toolkit.h"
 
 #include <FL/Fl.H>
@@ -18,6 +19,26 @@ int ignoreXError(Display*, XErrorEvent*) {
 
 TkTopWindow::TkTopWindow(int width, int height, const char* title) : Fl_Double_Window(width, height) {
     copy_label(title ? title : "");
+}
+
+TkTopWindow::~TkTopWindow() {
+    hide(); // Fl_Window's destructor would hide it without a word
+}
+
+void TkTopWindow::flush() {
+    Fl_Double_Window::flush();
+    tkTestNoteDrawn();
+    if (!showPending_) return;
+    showPending_ = false;
+    onScreen_ = true;
+    tkTestWindowShown(this);
+}
+
+void TkTopWindow::hide() {
+    const bool wasShown = shown();
+    showPending_ = onScreen_ = false;
+    Fl_Double_Window::hide();
+    if (wasShown) tkTestWindowHidden(this);
 }
 
 void tkCloseWindow(Fl_Window* window) {
@@ -44,14 +65,27 @@ void TkTopWindow::showAt(int x, int y) {
         ny = y;
     position(nx < 0 ? 0 : nx, ny < 0 ? 0 : ny);
     everShown_ = true;
+    showPending_ = !onScreen_;
     show();
 }
 
 void tkRunModal(TkTopWindow* window, int x, int y) {
     window->set_modal();
     window->showAt(x, y);
-    while (window->shown())
+    while (window->shown()) {
+        tkTestBeforeWait();
         Fl::wait();
+    }
+}
+
+void tkScreenPosition(Fl_Widget* widget, int* x, int* y) {
+    *x = widget->x();
+    *y = widget->y();
+    if (widget->as_window() && !widget->window()) return; // a top-level window's position is on the screen
+    for (Fl_Window* window = widget->window(); window; window = window->window()) {
+        *x += window->x();
+        *y += window->y();
+    }
 }
 
 const char* tkPlainLabel(const char* text, bool button) {

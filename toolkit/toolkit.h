@@ -7,6 +7,20 @@
 //
 // Lifecycle: tkOpen -> tkLoad / create elements -> tkMap -> tkShowXY -> tkMainLoop -> tkClose.
 // Everything runs on the one GUI thread.
+//
+// Test events: with the environment variable PRIZMA_TEST_EVENTS=1 the toolkit prints these lines on standard
+// output (each flushed at once) for end-to-end scripts to wait for; otherwise it prints nothing at all.
+// Positions are screen pixels; a rectangle is X Y W H; texts run to the end of the line, blanks included.
+//   tk: shown <title>          a dialog, message box, alarm or file dialog is mapped and its first picture is
+//                              on the screen (after every show that maps it); followed by the lines below
+//   tk: item X Y W H <name>    a click target in that window: a named element of a described dialog (its
+//                              name) or a button (its caption as shown)
+//   tk: text <line>            a line of a message box's or alarm's text (empty lines left out)
+//   tk: listed <folder>        the file dialog shows a folder ("/path/"); one item follows for every line on
+//                              view, its text as listed ("../", "sub/", "model one.prz")
+//   tk: hidden <title>         that window was closed or hidden
+//   tk: idle                   a loop is about to wait: everything drawn since the last "idle" is on the
+//                              screen, and no event, no repaint and no idle action is pending
 #pragma once
 
 #include <cstddef>

@@ -14,20 +14,7 @@
 // the edge) map outside [0, 1].
 #pragma once
 
-// Library key codes of the special keys.
-constexpr int VGL_KEY_UP = 256;
-constexpr int VGL_KEY_DOWN = 257;
-constexpr int VGL_KEY_LEFT = 258;
-constexpr int VGL_KEY_RIGHT = 259;
-constexpr int VGL_KEY_F1 = 261; // F1..F10 are 261..270
-constexpr int VGL_KEY_F11 = 271;
-constexpr int VGL_KEY_F12 = 272;
-constexpr int VGL_KEY_PAGE_UP = 273;
-constexpr int VGL_KEY_PAGE_DOWN = 274;
-constexpr int VGL_KEY_HOME = 327;
-constexpr int VGL_KEY_END = 335;
-constexpr int VGL_KEY_INSERT = 338;
-constexpr int VGL_KEY_DELETE = 339;
+#include "vgl/VglKeys.h" // the library codes of the special keys
 
 // The library code of a toolkit key code; *ctrl and *shift become 1 for a Ctrl or Shift form, else 0.
 int VglIupTranslateKey(int toolkitKey, int* ctrl, int* shift);

@@ -3,8 +3,17 @@
 
 #include "vgl/VglClock.h"
 
+double VglStopwatch::Now() const {
+    return timeSource ? timeSource(timeData) : VglClock::GetTime();
+}
+
+void VglStopwatch::SetTimeSource(VglTimeSource source, void* data) {
+    timeSource = source;
+    timeData = data;
+}
+
 void VglStopwatch::Start() {
-    startedAt = VglClock::GetTime();
+    startedAt = Now();
     running = true;
 }
 
@@ -14,5 +23,5 @@ void VglStopwatch::Stop() {
 }
 
 double VglStopwatch::Elapsed() const {
-    return running ? VglClock::GetTime() - startedAt : stoppedElapsed;
+    return running ? Now() - startedAt : stoppedElapsed;
 }

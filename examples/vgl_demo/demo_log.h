@@ -4,7 +4,9 @@
 //   button B PRESSED X Y shift S ctrl C      motion B X Y last LX LY (the previous position)
 //   key CODE PRESSED X Y shift S ctrl C      wheel DELTA X Y shift S ctrl C
 //   enter / leave                            reshape W H aspect A
-//   redraw N (not while spinning)            pick COUNT NEAREST-NAME (a left click's selection)
+//   redraw N                                 pick COUNT NEAREST-NAME (a left click's selection)
+//   mode NAME (Ctrl+M, Ctrl+Z, Ctrl+N, Ctrl+X) fps FRAMES SECONDS (with the "fps" option)
+// "redraw N" is left out while Ctrl+S turns the scene and with the "fps" option.
 // Each line is flushed at once, so that a script can wait for it. InstallLog registers the callbacks.
 #pragma once
 

@@ -39,6 +39,10 @@ public:
     virtual bool PickAll();                   // the camera's whole view
 
     VglSelection& GetSelection() { return selection; }
+    void SetCanvas(VglViewSurface* surface) { // the canvas and its selection's
+        canvas = surface;
+        selection.SetCanvas(surface);
+    }
 
 private:
     VglViewSurface* canvas; // not owned

@@ -6,18 +6,19 @@ cp "$1" "$work/bin/prizma"
 cd "$work"
 printf 'main = dialog {\n  vbox {\n    ok = button { }\n  }\n}\n' >prizma.led
 
-PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
+./bin/prizma >"$work/out" 2>"$work/err" &
 pid=$!
-win=$(find_window "Erro no arquivo prizma.led!") || true
-[[ -n "$win" ]] || fail "no alarm"
-grep -qF "prizma.led:3:10: unknown kind 'button'" "$work/out" || fail "alarm text without line and column"
-geometry "$win"
+wait_shown "Erro no arquivo prizma.led!"
+grep -qx "tk: text prizma.led:3:10: unknown kind 'button'" "$work/out" || fail "alarm text without line and column"
+item " OK " "$SHOWN_AT" || fail "no ' OK ' button"
+wait_idle "$SHOWN_AT"
+geometry "$WIN"
 import -window root "$work/shot.png"
-# the text's line is drawn in black on the grey box, a little below its top
-dark=$(convert "$work/shot.png" -crop "$((WIDTH - 32))x24+$((X + 16))+$((Y + 30))" -threshold 30% \
+# the text is drawn in black on the grey box, between its top and the button
+dark=$(convert "$work/shot.png" -crop "$((WIDTH - 8))x$((IY - Y - 8))+$((X + 4))+$((Y + 4))" -threshold 30% \
     -negate -format '%[fx:int(mean*w*h)]' info:)
 ((dark > 20)) || fail "no text drawn in the alarm ($dark dark pixels)"
-xdotool windowfocus --sync "$win" key Return
+xdotool windowfocus --sync "$WIN" key Return
 wait_exit $pid
 status=$?
 [[ $status -eq 1 ]] || fail "exit code $status, not 1"

@@ -7,41 +7,41 @@ cp "$1" "$work/bin/prizma"
 cp "$2" "$work/prizma.led"
 cd "$work"
 screen_w=1280 screen_h=1024
+info="  Informacoes do Projeto  "
 
-PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
+./bin/prizma >"$work/out" 2>"$work/err" &
 pid=$!
-win=$(find_window "Prizma") || true
-[[ -n "$win" ]] || fail "no main window"
-wait_line "$work/out" '^prizma-test: ready$' || fail "not ready"
-geometry "$win"
+wait_shown "Prizma"
+main=$WIN
+item datascreen "$SHOWN_AT" || fail "no GL canvas named datascreen"
+geometry "$main"
 [[ $X -eq $(((screen_w - WIDTH) / 2)) && $Y -eq $(((screen_h - HEIGHT) / 2)) ]] ||
     fail "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred"
-sleep 0.5
+wait_idle "$SHOWN_AT"
 import -window root "$work/shot.png"
-middle=$(pixel "$work/shot.png" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
+middle=$(pixel "$work/shot.png" "$CX" "$CY")
 corner=$(pixel "$work/shot.png" $((X + 1)) $((Y + 1)))
 [[ $middle == "0,0,0" ]] || fail "the canvas in the middle is $middle, not black"
 [[ $corner != "0,0,0" ]] || fail "the dialog's own background is missing"
 
-xdotool windowfocus --sync "$win"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+xdotool windowfocus --sync "$main"
+click_item datascreen "$SHOWN_AT"
+before=$(mark)
 xdotool key Tab
-info=$(find_window "  Informacoes do Projeto  ") || true
-[[ -n "$info" ]] || fail "Tab did not open the information box"
-xdotool windowfocus --sync "$info" key Return
-window_gone "  Informacoes do Projeto  " || fail "Enter did not close the information box"
+wait_shown "$info" "$before"
+xdotool windowfocus --sync "$WIN" key Return
+wait_hidden "$info" "$SHOWN_AT"
 
-xdotool windowclose "$win"
+xdotool windowclose "$main"
 wait_exit $pid
 status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after closing the window, not 0"
 grep -q "X error" "$work/err" && fail "X errors on standard error"
 
-PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
+./bin/prizma >"$work/out" 2>"$work/err" &
 pid=$!
-win=$(find_window "Prizma") || true
-wait_line "$work/out" '^prizma-test: ready$' || fail "not ready"
-xdotool windowfocus --sync "$win" key ctrl+q
+wait_shown "Prizma"
+xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit $pid
 status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after Ctrl+Q, not 0"

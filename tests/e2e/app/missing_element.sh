@@ -8,12 +8,11 @@ cd "$work"
 grep -v heightval "$2" >prizma.led
 grep -q datascreen prizma.led || fail "test set-up"
 
-PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
+./bin/prizma >"$work/out" 2>"$work/err" &
 pid=$!
-win=$(find_window "Erro no arquivo prizma.led!") || true
-[[ -n "$win" ]] || fail "no alarm"
-grep -q 'heightval' "$work/out" || fail "alarm does not name the element"
-xdotool windowfocus --sync "$win" key Return
+wait_shown "Erro no arquivo prizma.led!"
+grep -q '^tk: text .*heightval' "$work/out" || fail "alarm does not name the element"
+xdotool windowfocus --sync "$WIN" key Return
 wait_exit $pid
 status=$?
 [[ $status -eq 1 ]] || fail "exit code $status, not 1"

@@ -6,27 +6,29 @@ source "$(dirname "$0")/../toolkit/e2e_lib.sh"
 mkdir "$work/bin"
 cp "$1" "$work/bin/prizma"
 cd "$work"
+title="Erro no arquivo prizma.led!"
 
 for dismiss in enter click close; do
-    PRIZMA_TEST_READY=1 ./bin/prizma >"$work/out" 2>"$work/err" &
+    echo "case: $dismiss" >&2
+    ./bin/prizma >"$work/out" 2>"$work/err" &
     pid=$!
-    win=$(find_window "Erro no arquivo prizma.led!") || true
-    [[ -n "$win" ]] || fail "no alarm"
-    xdotool search --name '^Prizma$' >/dev/null && fail "the main window is shown too"
-    [[ $(xdotool search --name '.' | wc -l) -eq 1 ]] || fail "more than one named window"
-    grep -q "prizma.led: No such file or directory" "$work/out" || fail "alarm text"
-    geometry "$win"
+    wait_shown "$title"
+    [[ $(grep -c '^tk: shown ' "$work/out") -eq 1 ]] || fail "another window was shown too"
+    [[ $(xdotool search --name '.' | wc -l) -eq 1 ]] || fail "more than one named window on the display"
+    grep -q '^tk: text .*prizma.led: No such file or directory' "$work/out" || fail "alarm text"
+    item " OK " "$SHOWN_AT" || fail "no ' OK ' button"
     if [[ $dismiss == enter ]]; then
-        xdotool windowfocus --sync "$win" key Return
+        xdotool windowfocus --sync "$WIN" key Return
     elif [[ $dismiss == close ]]; then
-        xdotool windowclose "$win"
+        xdotool windowclose "$WIN"
     else
+        wait_idle "$SHOWN_AT"
         import -window root "$work/shot.png"
-        # the one button sits centred, its middle 30 pixels above the bottom edge; left of it is background
-        button=$(pixel "$work/shot.png" $((X + WIDTH / 2)) $((Y + HEIGHT - 30)))
-        outside=$(pixel "$work/shot.png" $((X + WIDTH / 2 - 70)) $((Y + HEIGHT - 30)))
-        [[ $button != "$outside" ]] || fail "no button in the middle of the bottom row"
-        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
+        # the button is drawn where it says it is: its face differs from the box just left of it
+        button=$(pixel "$work/shot.png" "$CX" "$CY")
+        outside=$(pixel "$work/shot.png" $((IX - 4)) "$CY")
+        [[ $button != "$outside" ]] || fail "no button drawn at $IX,$IY"
+        click_item " OK " "$SHOWN_AT"
     fi
     wait_exit $pid
     status=$?

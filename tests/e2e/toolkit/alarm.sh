@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# The alarm shows its buttons with their captions; a click returns that button's number, Enter the first.
+# The alarm shows its buttons with their captions; a click returns that button's number, Enter the first,
+# Escape (closing the box without a button) 0.
 source "$(dirname "$0")/e2e_lib.sh"
 probe=$1
 
-"$probe" alarm >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Alarm") || true
-[[ -n "$win" ]] || fail "no alarm"
-xdotool windowfocus --sync "$win"
-xdotool key Return
-wait_exit $pid
-grep -qx "button 1" "$work/out" || fail "Enter did not press the first button"
-
-"$probe" alarm >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Alarm") || true
-geometry "$win"
-# three 80-pixel buttons 8 apart, centred, 16 pixels above the bottom edge: the third's centre
-xdotool mousemove $((X + WIDTH / 2 + 88)) $((Y + HEIGHT - 30)) click 1
-wait_exit $pid
-grep -qx "button 3" "$work/out" || fail "clicking the third button"
+# how the box is answered | the number it returns
+cases=("key Return|1" "click Um|1" "click Dois|2" "click Tres|3" "key Escape|0")
+for case in "${cases[@]}"; do
+    action=${case%|*} expected=${case#*|}
+    echo "case: $action" >&2
+    "$probe" alarm >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_shown "TkProbe Alarm"
+    for caption in Um Dois Tres; do
+        item "$caption" "$SHOWN_AT" || fail "no button '$caption'"
+    done
+    xdotool windowfocus --sync "$WIN"
+    if [[ $action == key* ]]; then
+        xdotool key "${action#key }"
+    else
+        click_item "${action#click }" "$SHOWN_AT"
+    fi
+    wait_exit $pid
+    grep -qx "button $expected" "$work/out" || fail "$action did not return button $expected"
+done
 echo PASS

@@ -5,12 +5,10 @@ probe=$1
 
 "$probe" canvas >"$work/out" 2>"$work/err" &
 pid=$!
-wait_line "$work/out" '^ready' || fail "probe not ready"
-win=$(find_window "TkProbe Canvas") || true
-[[ -n "$win" ]] || fail "no window"
-geometry "$win"
+wait_shown "TkProbe Canvas"
+geometry "$WIN"
 [[ $WIDTH -eq 64 && $HEIGHT -eq 48 ]] || fail "window is ${WIDTH}x$HEIGHT, not the canvas's 64x48"
-sleep 0.5
+wait_idle "$SHOWN_AT"
 import -window root "$work/shot.png"
 bottom=$(pixel "$work/shot.png" $((X + 10)) $((Y + 47)))
 above=$(pixel "$work/shot.png" $((X + 10)) $((Y + 46)))

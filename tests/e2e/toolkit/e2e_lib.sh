@@ -1,6 +1,14 @@
 # e2e_lib.sh - helpers for the end-to-end scripts (sourced). They run on an Xvfb display without a window
 # manager: windows are found by their exact title and given the focus explicitly before keys are sent.
+#
+# The programs run with PRIZMA_TEST_EVENTS=1 and their standard output in $work/out, where the toolkit says
+# when a window is on the screen ("tk: shown <title>"), where its click targets are ("tk: item X Y W H <name>")
+# and when the picture has settled ("tk: idle"); see toolkit/toolkit.h. Scripts wait for those lines, with a
+# time limit, instead of sleeping, and click where the lines say instead of at guessed offsets. A wait that
+# must see a new line takes a mark (the number of lines before the action) and looks only after it. While $pid
+# names a process (the program under test), a wait gives up as soon as that process has ended.
 set -uo pipefail
+export PRIZMA_TEST_EVENTS=1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,27 +20,80 @@ fail() {
     exit 1
 }
 
-# wait_line <file> <regex> [seconds]: waits until a line of the file matches.
+# mark: the number of complete lines in the program's output now.
+mark() {
+    if [[ -f "$work/out" ]]; then wc -l <"$work/out"; else echo 0; fi
+}
+
+# await <grep option> <pattern> [mark] [seconds]: waits until a line after the first `mark` lines of the output
+# matches; sets LINE to the first such line and LINE_AT to its number. Returns 1 when the time is up (20 s by
+# default) or the program has ended without such a line.
+await() {
+    local after=${3:-0} deadline=$((SECONDS + ${4:-20})) found running=1
+    until found=$(tail -n "+$((after + 1))" "$work/out" 2>/dev/null | grep -n -m 1 "$1" -e "$2"); do
+        ((running && SECONDS < deadline)) || return 1
+        [[ -z ${pid:-} ]] || kill -0 "$pid" 2>/dev/null || running=0 # one more look at its last output
+        ((running)) && sleep 0.05
+    done
+    LINE_AT=$((after + ${found%%:*}))
+    LINE=${found#*:}
+}
+
+# wait_line <regex> [mark] [seconds]: a new line matching the extended regular expression.
 wait_line() {
-    local deadline=$((SECONDS + ${3:-15}))
-    until grep -qE "$2" "$1" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
+    await -E "$@"
 }
 
-# find_window <title>: id of the window with exactly that title (waits up to 15 s).
+# wait_exact <text> [mark] [seconds]: a new line that is exactly the text.
+wait_exact() {
+    await -Fx "$@"
+}
+
+# find_window <title>: sets WIN to the id of the window with exactly that title; fails when there is none.
 find_window() {
-    timeout 15 xdotool search --sync --name "^$1\$" 2>/dev/null | head -n 1
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g')
+    WIN=$(xdotool search --name "^$pattern\$" 2>/dev/null | head -n 1)
+    [[ -n "$WIN" ]] || fail "no window titled '$1' on the display"
 }
 
-# window_gone <title>: true once no window has that title (waits up to 10 s).
-window_gone() {
-    local deadline=$((SECONDS + 10))
-    while xdotool search --name "^$1\$" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
+# wait_shown <title> [mark]: waits until the window is on the screen (fails when it is not), then sets WIN to its
+# id and SHOWN_AT to the number of its "shown" line (its items follow that line).
+wait_shown() {
+    wait_exact "tk: shown $1" "${2:-0}" || fail "window '$1' was not shown"
+    SHOWN_AT=$LINE_AT
+    find_window "$1"
+}
+
+# wait_hidden <title> [mark]: waits until the window was hidden (fails when it was not).
+wait_hidden() {
+    wait_exact "tk: hidden $1" "${2:-0}" || fail "window '$1' was not hidden"
+}
+
+# wait_idle [mark]: waits until the program has drawn everything and waits for input (fails when it does not).
+wait_idle() {
+    wait_exact "tk: idle" "${1:-0}" || fail "the program did not become idle"
+}
+
+# item <name> [mark]: the first click target of that name after the mark: sets IX, IY, IW, IH (its screen
+# rectangle) and CX, CY (its centre). Returns 1 when there is none.
+item() {
+    local line
+    line=$(tail -n "+$((${2:-0} + 1))" "$work/out" | awk -v name="$1" '
+        $1 == "tk:" && $2 == "item" {
+            text = $0
+            sub(/^tk: item [-0-9]+ [-0-9]+ [0-9]+ [0-9]+ /, "", text)
+            if (text == name) { print $3, $4, $5, $6; exit }
+        }')
+    [[ -n "$line" ]] || return 1
+    read -r IX IY IW IH <<<"$line"
+    CX=$((IX + IW / 2)) CY=$((IY + IH / 2))
+}
+
+# click_item <name> [mark] [clicks]: clicks (once, or `clicks` times) in the middle of that click target.
+click_item() {
+    item "$1" "${2:-0}" || fail "no click target '$1' in the program's output"
+    xdotool mousemove "$CX" "$CY" click --repeat "${3:-1}" --delay 80 1
 }
 
 # geometry <window>: sets X, Y, WIDTH, HEIGHT.
@@ -47,13 +108,13 @@ pixel() {
 
 # wait_exit <pid> [seconds]: the process's exit code, or fails when it does not end in time.
 wait_exit() {
-    local deadline=$((SECONDS + ${2:-10}))
+    local deadline=$((SECONDS + ${2:-20}))
     while kill -0 "$1" 2>/dev/null; do
         if ((SECONDS >= deadline)); then
             kill "$1" 2>/dev/null
             fail "process $1 did not end"
         fi
-        sleep 0.1
+        sleep 0.05
     done
     wait "$1"
 }

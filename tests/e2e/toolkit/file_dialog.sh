@@ -1,63 +1,70 @@
 #!/usr/bin/env bash
 # The file dialog takes a whole typed absolute path and Enter intact; it opens a typed folder; it browses
-# with the mouse; cancelling gives STATUS -1.
+# with the mouse; its filter picks the files listed; cancelling gives STATUS -1.
 source "$(dirname "$0")/e2e_lib.sh"
 probe=$1
-mkdir -p "$work/some dir/sub"
-echo x >"$work/some dir/sub/model one.prz"
+folder="$work/some dir/sub"
+mkdir -p "$folder"
+echo x >"$folder/model one.prz"
+echo x >"$folder/notes.txt"
+
+# start_dialog [filter]: the probe's file dialog, focused, its path field emptied.
+start_dialog() {
+    "$probe" file "${1:-*.*}" >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_shown "TkProbe Arquivo"
+    xdotool windowfocus --sync "$WIN"
+    xdotool key ctrl+a BackSpace
+}
+
+# open_folder: types the folder's path and Enter, and waits until its listing is drawn (sets LISTED_AT).
+open_folder() {
+    local before
+    before=$(mark)
+    xdotool type --delay 5 "$folder"
+    xdotool key Return
+    wait_exact "tk: listed $folder/" "$before" || fail "the folder was not listed"
+    LISTED_AT=$LINE_AT
+}
+
+# finish <expected line>: the probe ends and printed that line.
+finish() {
+    wait_exit $pid
+    grep -qxF "$1" "$work/out" || fail "expected '$1'"
+}
 
 echo "case: typed path" >&2
-# typed absolute path of an existing file
-"$probe" file >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Arquivo") || true
-[[ -n "$win" ]] || fail "no file dialog"
-xdotool windowfocus --sync "$win"
-xdotool key ctrl+a BackSpace
-xdotool type --delay 5 "$work/some dir/sub/model one.prz"
+start_dialog
+xdotool type --delay 5 "$folder/model one.prz"
 xdotool key Return
-wait_exit $pid
-grep -qxF "status 0 value $work/some dir/sub/model one.prz" "$work/out" || fail "typed path did not arrive intact"
+finish "status 0 value $folder/model one.prz"
 
 echo "case: folder, then a new name" >&2
-# a typed folder opens; a new name typed after it is chosen as a new file
-"$probe" file >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Arquivo") || true
-xdotool windowfocus --sync "$win"
-xdotool key ctrl+a BackSpace
-xdotool type --delay 5 "$work/some dir/sub"
-xdotool key Return
-sleep 0.3
+start_dialog
+open_folder
 xdotool key End
 xdotool type --delay 5 "new.prz"
 xdotool key Return
-wait_exit $pid
-grep -qxF "status 1 value $work/some dir/sub/new.prz" "$work/out" || fail "folder then new name"
+finish "status 1 value $folder/new.prz"
 
 echo "case: double click" >&2
-# mouse: double click on the only file of the folder
-"$probe" file >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Arquivo") || true
-xdotool windowfocus --sync "$win"
-xdotool key ctrl+a BackSpace
-xdotool type --delay 5 "$work/some dir/sub/"
-xdotool key Return
-geometry "$win"
-sleep 0.3
-# the listing starts 46 pixels down with "../"; the file is the second line, about 18 pixels lower
-xdotool mousemove $((X + 60)) $((Y + 76)) click --repeat 2 --delay 80 1
-wait_exit $pid
-grep -qxF "status 0 value $work/some dir/sub/model one.prz" "$work/out" || fail "double click on a file"
+start_dialog
+open_folder
+item "../" "$LISTED_AT" || fail "no line for the parent folder"
+item notes.txt "$LISTED_AT" || fail "the filter *.* hid notes.txt"
+click_item "model one.prz" "$LISTED_AT" 2
+finish "status 0 value $folder/model one.prz"
+
+echo "case: filter" >&2
+start_dialog "*.prz"
+open_folder
+item "model one.prz" "$LISTED_AT" || fail "the filter *.prz hid model one.prz"
+item notes.txt "$LISTED_AT" && fail "the filter *.prz listed notes.txt"
+xdotool key Escape
+finish "status -1 value (none)"
 
 echo "case: Escape" >&2
-# Escape cancels
-"$probe" file >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(find_window "TkProbe Arquivo") || true
-xdotool windowfocus --sync "$win"
+start_dialog
 xdotool key Escape
-wait_exit $pid
-grep -qxF "status -1 value (none)" "$work/out" || fail "cancel"
+finish "status -1 value (none)"
 echo PASS

@@ -6,21 +6,22 @@ probe=$1
 
 "$probe" keys >"$work/out" 2>"$work/err" &
 pid=$!
-wait_line "$work/out" '^ready' || fail "probe not ready"
-win=$(find_window "TkProbe Keys") || true
-[[ -n "$win" ]] || fail "no window"
-xdotool windowfocus --sync "$win"
-geometry "$win"
-xdotool mousemove $((X + 100)) $((Y + 75)) click 1 # a click gives the canvas the focus
+wait_shown "TkProbe Keys"
+xdotool windowfocus --sync "$WIN"
+click_item gl "$SHOWN_AT" # a click gives the canvas the focus
 
+# Each key is checked on the lines it produced: F1 and Ctrl+F1 share a code, so an earlier line proves nothing.
 keys=(a shift+a ctrl+a Tab Return Escape F1 ctrl+F1 F12 shift+Left ctrl+Up Delete Home shift+1)
 codes=(97 65 1 9 13 27 315 315 390 459 397 339 327 33)
 for i in "${!keys[@]}"; do
+    before=$(mark)
     xdotool key "${keys[$i]}"
-    wait_line "$work/out" "^any ${codes[$i]}\$" 5 || fail "${keys[$i]} did not give ${codes[$i]}"
-    grep -qx "press ${codes[$i]}" "$work/out" || fail "${keys[$i]} did not reach KEYPRESS_CB"
+    wait_line '^any ' "$before" || fail "${keys[$i]} reached no K_ANY"
+    got=$(sed -n "$((before + 1)),${LINE_AT}p" "$work/out" | grep -v '^tk: ' | paste -sd ' ')
+    [[ $got == "press ${codes[$i]} any ${codes[$i]}" ]] ||
+        fail "${keys[$i]} gave '$got', not KEYPRESS_CB then K_ANY with ${codes[$i]}"
 done
-xdotool search --name '^TkProbe Keys$' >/dev/null || fail "a key closed the window"
+grep -qx "tk: hidden TkProbe Keys" "$work/out" && fail "a key closed the window"
 
 xdotool key ctrl+q
 wait_exit $pid

@@ -1,9 +1,12 @@
 // tk_probe - a small program on the toolkit that end-to-end scripts drive with xdotool. It prints what its
-// callbacks receive on standard output, one line each.
-//   tk_probe keys    dialog "TkProbe Keys": GL canvas KEYPRESS_CB and dialog K_ANY codes; Ctrl+Q closes
-//   tk_probe canvas  dialog "TkProbe Canvas": a 64x48 2D canvas, bottom row red, the rest blue
-//   tk_probe file    file dialog "TkProbe Arquivo"; prints its STATUS and VALUE
-//   tk_probe alarm   alarm "TkProbe Alarm" with buttons "Um", "Dois", "Tres"; prints the button pressed
+// callbacks receive on standard output, one line each; run with PRIZMA_TEST_EVENTS=1, the toolkit's own lines
+// ("tk: shown ...") tell the scripts when its windows are on the screen and where to click.
+//   tk_probe keys           dialog "TkProbe Keys" with a GL canvas "gl": prints "press <code>" from its
+//                           KEYPRESS_CB, "any <code>" from the dialog's K_ANY; Ctrl+Q closes, then "closed"
+//   tk_probe canvas         dialog "TkProbe Canvas": a 64x48 2D canvas, bottom row red, the rest blue
+//   tk_probe file [FILTER]  file dialog "TkProbe Arquivo" (FILTER "*.*" when not given); prints
+//                           "status <STATUS> value <VALUE>"
+//   tk_probe alarm          alarm "TkProbe Alarm" with buttons "Um", "Dois", "Tres"; prints "button <n>"
 #include "toolkit/toolkit.h"
 
 #include <cstdio>
@@ -51,7 +54,6 @@ int runKeys() {
     tkSetFunction("onKey", onKey);
     tkSetFunction("onKeyPress", onKeyPress);
     tkShowXY(tkGetHandle("d"), TK_CENTER, TK_CENTER);
-    say("ready");
     tkMainLoop();
     say("closed");
     return 0;
@@ -67,16 +69,15 @@ int runCanvas() {
     tkSetAttribute(dialog, "RESIZE", "NO");
     tkMap(dialog);
     tkShowXY(dialog, 300, 200);
-    say("ready");
     tkMainLoop();
     return 0;
 }
 
-int runFile() {
+int runFile(const char* filter) {
     TkElement* dialog = tkFileDlg();
     tkSetAttribute(dialog, "DIALOGTYPE", "OPEN");
     tkSetAttribute(dialog, "TITLE", "TkProbe Arquivo");
-    tkSetAttribute(dialog, "FILTER", "*.*");
+    tkSetAttribute(dialog, "FILTER", filter);
     tkSetAttribute(dialog, "FILE", "*.*");
     tkPopup(dialog, TK_CURRENT, TK_CURRENT);
     const char* value = tkGetAttribute(dialog, "VALUE");
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(mode, "canvas"))
         result = runCanvas();
     else if (!std::strcmp(mode, "file"))
-        result = runFile();
+        result = runFile(argc > 2 ? argv[2] : "*.*");
     else if (!std::strcmp(mode, "alarm"))
         result = runAlarm();
     tkClose();

@@ -45,4 +45,20 @@ TEST(VglStopwatch, MeasuresWhileRunningAndKeepsTheTimeWhenStopped) {
     EXPECT_LT(watch.Elapsed(), stopped); // restarted from 0
 }
 
+TEST(VglStopwatch, ReadsATimeSourceOfItsOwnAndCanGoBackToTheClock) {
+    double now = 50.0;
+    VglStopwatch watch;
+    watch.SetTimeSource([](void* t) { return *static_cast<double*>(t); }, &now);
+    watch.Start();
+    now = 52.5;
+    EXPECT_EQ(watch.Elapsed(), 2.5);
+    watch.Stop();
+    now = 60.0;
+    EXPECT_EQ(watch.Elapsed(), 2.5);
+    watch.SetTimeSource(nullptr, nullptr);
+    watch.Start();
+    EXPECT_LT(watch.Elapsed(), 1.0); // the clock again: a fresh start reads next to nothing
+    EXPECT_GE(watch.Elapsed(), 0.0);
+}
+
 } // namespace
