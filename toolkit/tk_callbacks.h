@@ -18,6 +18,7 @@ void tkRequestLeave();   // the running main loop returns as soon as the current
 bool tkLeaveRequested(); // a leave was asked for since the main loop started
 void tkResetLeave();     // tkMainLoop starts with no leave pending
 bool tkIdleActive();     // an idle action is registered (it runs whenever no event waits)
+void tkLoopTurn();       // one turn of an event loop: runs the idle action, or else waits for an event
 
 // The function of signature F named by the element's attribute, or null.
 template <class F>

@@ -97,12 +97,22 @@ void tkClose() {
     if (opened) Fl::flush();
 }
 
+// While an idle action is on, a turn runs it once and only looks for events: FLTK's own wait runs the idle
+// action and may then block when the action switched itself off, before anyone could note that the program
+// has become idle. A turn blocks only when it starts with nothing left to do.
+void tkLoopTurn() {
+    if (tkIdleActive()) {
+        Fl::wait(0.0);
+        return;
+    }
+    tkTestBeforeWait();
+    Fl::wait(1e20);
+}
+
 int tkMainLoop() {
     tkResetLeave();
-    while (!tkLeaveRequested() && Fl::first_window()) {
-        tkTestBeforeWait();
-        Fl::wait(1e20);
-    }
+    while (!tkLeaveRequested() && Fl::first_window())
+        tkLoopTurn();
     tkResetLeave();
     return 0;
 }

@@ -1,6 +1,7 @@
 // tk_top_window.cpp - top-level windows: placement, modal runs and externally destroyed windows.
 #include "toolkit/tk_top_window.h"
 
+#include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_test_events.h"
 #include "toolkit/toolkit.h"
 
@@ -72,10 +73,8 @@ void TkTopWindow::showAt(int x, int y) {
 void tkRunModal(TkTopWindow* window, int x, int y) {
     window->set_modal();
     window->showAt(x, y);
-    while (window->shown()) {
-        tkTestBeforeWait();
-        Fl::wait();
-    }
+    while (window->shown())
+        tkLoopTurn();
 }
 
 void tkScreenPosition(Fl_Widget* widget, int* x, int* y) {

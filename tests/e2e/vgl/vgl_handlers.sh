@@ -12,8 +12,8 @@ out=$work/out
 W=400
 H=300
 
-expect() { # expect <regex>: waits for a log line matching it
-    wait_line "$out" "^$1\$" 10 || fail "no line '$1'"
+expect() { # expect <regex> [mark]: waits for a log line after the mark matching it
+    wait_line "^$1\$" "${2:-0}" 10 || fail "no line '$1'"
 }
 last_redraw() { # the number of the last redraw ("ready" is the first)
     local n
@@ -28,15 +28,12 @@ wait_redraws() {
         sleep 0.05
     done
 }
-# settle: waits until no redraw has come for a second (the picture is final, even on a busy machine).
+# settle: waits until the toolkit says it is idle after the last redraw so far: nothing is left to draw and
+# no idle task is queued, so the picture is final.
 settle() {
-    local deadline=$((SECONDS + 20)) seen
-    while :; do
-        seen=$(last_redraw)
-        sleep 1
-        [[ $(last_redraw) == "$seen" ]] && return
-        ((SECONDS < deadline)) || fail "redraws never stopped"
-    done
+    local at
+    at=$(grep -n -E '^redraw [0-9]+$' "$out" | tail -n 1 | cut -d: -f1)
+    wait_idle "${at:-0}"
 }
 at() { # at <px> <py>: pointer to that pixel of the canvas
     xdotool mousemove $((CX + $1)) $((CY + $2))
@@ -47,13 +44,9 @@ norm() {
 }
 # after <mark> <regex>: waits for a log line matching the regex beyond the first <mark> lines.
 after() {
-    local deadline=$((SECONDS + 10))
-    until tail -n +$(($1 + 1)) "$out" | grep -qE "^$2"; do
-        ((SECONDS < deadline)) || fail "no line '$2' after line $1"
-        sleep 0.05
-    done
+    wait_line "^$2" "$1" 10 || fail "no line '$2' after line $1"
 }
-lines() { wc -l <"$out"; }
+lines() { mark; }
 # press <button> <px> <py> / release <button>: the button goes down there (or up), and the demo has seen it.
 press() {
     local mark
@@ -105,20 +98,21 @@ stats() {
 
 "$demo" ${W}x$H >"$out" 2>"$work/err" &
 pid=$!
-wait_line "$out" '^ready ' 20 || fail "demo not ready"
-read -r _ CX CY CW CH < <(grep -m1 '^ready ' "$out")
+wait_shown "Vgl Demo"
+win=$WIN
+wait_line '^ready ' || fail "demo not ready"
+read -r _ CX CY CW CH <<<"$LINE"
 [[ $CW -eq $W && $CH -eq $H ]] || fail "canvas is ${CW}x$CH"
-win=$(find_window "Vgl Demo") || true
-[[ -n "$win" ]] || fail "no window 'Vgl Demo'"
 at 200 150
-expect "enter"
+expect "enter" # the pointer may already have been over the canvas when it appeared
 
 # ---- Navigation: holding 'w' walks towards the scene -------------------------------------------------------
 press 1 200 150 # a click gives the canvas the keyboard
 release 1
 xdotool windowfocus --sync "$win"
+from=$(mark)
 xdotool key ctrl+n
-expect "mode navig"
+expect "mode navig" "$from"
 shot still
 read -r ob _ _ _ < <(stats still)
 n=$(last_redraw)
@@ -132,8 +126,9 @@ read -r ow _ _ _ < <(stats walked)
 echo "walking: box pixels $ob -> $ow"
 ((ow > ob * 105 / 100)) || fail "the box did not grow while walking towards it ($ob -> $ow)"
 
+from=$(mark)
 xdotool key ctrl+m
-expect "mode manip"
+expect "mode manip" "$from"
 
 # ---- Manipulation: a left drag turns, a middle drag moves -------------------------------------------------
 shot start
@@ -168,16 +163,16 @@ wait_redraws $((n + 5))
 shot spinning2
 cmp -s "$work/spinning1.png" "$work/spinning2.png" && fail "the spinning scene did not change"
 xdotool windowfocus --sync "$win"
+from=$(mark)
 xdotool key a
-expect "key 97 1 .*"
-settle
-n=$(last_redraw)
-sleep 1 # a measuring period: no redraw may come
-(($(last_redraw) == n)) || fail "the scene kept spinning after a key"
+expect "key 97 1 .*" "$from"
+# "idle" is said only while no idle task is queued: the spin stopped with the key
+wait_idle "$LINE_AT"
 
 # ---- Zoom: a box enlarges its region; the band leaves no trace; back restores the picture ----------------
+from=$(mark)
 xdotool key ctrl+z
-expect "mode zoom"
+expect "mode zoom" "$from"
 shot before_zoom
 n=$(last_redraw)
 press 1 150 100
