@@ -16,6 +16,7 @@
 #include "model/model_list.h"
 #include "unit/vgl/VglRecorders.h"
 #include "vgl/VglCamera.h"
+#include "vgl/handlers/VglHandler.h"
 #include "vgl/vgl_api.h"
 
 class ViewCanvasRig {
@@ -30,7 +31,14 @@ public:
         setUpSceneGL();
     }
     ~ViewCanvasRig() {
-        hub.RemoveAllHandlers(); // this hub is not the canvas's own: detach before the handlers go
+        // This hub is not the canvas's own: the handlers leave it before they go, and then the canvas finds
+        // none of its own to delete.
+        std::vector<VglHandler*> handlers;
+        for (auto* node = canvas->GetHandlers(); node; node = node->next)
+            handlers.push_back(node->element);
+        hub.RemoveAllHandlers();
+        for (VglHandler* handler : handlers)
+            delete handler;
         vgl_canvas_destroy(canvas);
         clearModel();
         selectedPrm = nullptr;
