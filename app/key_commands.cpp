@@ -1,33 +1,83 @@
-// key_commands.cpp - the key callback of the main dialog.
+// key_commands.cpp - the key callback of the main dialog and the commands it runs (see key_commands.h).
 #include "app/key_commands.h"
 
-#include "app/app_elements.h"
+#include <cstdio>
+
 #include "app/info_box.h"
+#include "app/model_file.h"
+#include "app/model_loading.h"
+#include "glview/view_commands.h"
+#include "glview/view_elements.h"
 #include "model/model_list.h"
 #include "toolkit/toolkit.h"
+#include "vgl/vgl_api.h"
+#include "zbuffer/snapshot_window.h"
 
 namespace {
 
-constexpr int kCtrlI = 9; // also Tab
-constexpr int kCtrlQ = 17;
+// Toolkit key codes: Ctrl+letter is the letter's place in the alphabet; Tab and Enter share Ctrl+I's and
+// Ctrl+M's codes.
+constexpr int kCtrlI = 9, kCtrlM = 13, kCtrlN = 14, kCtrlO = 15, kCtrlQ = 17, kCtrlS = 19, kCtrlZ = 26;
+
+const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
+
+// Ctrl+O: the file dialog, then the model. After a failed read the canvas is redrawn, so that it shows
+// what is left of the model rather than the model that was deleted.
+void openModelCommand() {
+    FILE* stream = openModelFile("r");
+    if (!stream) return;
+    if (loadModel(stream, viewCanvas) == 0) {
+        tkMessage(errorBoxTitle, kBadData);
+        vgl_post_redraw(viewCanvas);
+    } else {
+        tkSetAttribute(statusLabel, "TITLE", statusModelRead);
+    }
+    std::fclose(stream);
+}
+
+void toggleHelp() {
+    helpShown = !helpShown;
+    vgl_redraw(viewCanvas);
+}
+
+struct KeyCommand {
+    int key;
+    void (*run)();
+};
+
+const KeyCommand kCommands[] = {
+    {kCtrlI, showInfoBox},
+    {kCtrlM, [] { vgl_set_mode(viewCanvas, VGL_MODE_MANIP); }},
+    {kCtrlN, [] { vgl_set_mode(viewCanvas, VGL_MODE_NAVIGATION); }},
+    {kCtrlO, openModelCommand},
+    {kCtrlS, openSnapshot},
+    {kCtrlZ, [] { vgl_set_mode(viewCanvas, VGL_MODE_ZOOM_ONCE); }},
+    {'H', toggleHelp},
+    {'h', toggleHelp},
+    {'f', [] { resetView(viewCanvas); }},
+    {'r', [] { resetView(viewCanvas); }},
+    {'o', [] { setParallelView(viewCanvas); }},
+    {'p', [] { setPerspectiveView(viewCanvas); }},
+    {'x', [] { setViewX(viewCanvas); }},
+    {'y', [] { setViewY(viewCanvas); }},
+    {'z', [] { setViewZ(viewCanvas); }},
+};
 
 } // namespace
 
 void quitApp() {
     clearModel();
+    closeSnapshot();
 }
 
 int drvKeyCrtl(TkElement*, int key) {
-    tkSetAttribute(statusLabel, "TITLE", " ");
-    switch (key) {
-    case kCtrlI:
-        showInfoBox();
-        break;
-    case kCtrlQ:
+    tkSetAttribute(statusLabel, "TITLE", statusBlank);
+    if (key == kCtrlQ) {
         quitApp();
         return TK_CLOSE;
-    default:
-        break;
     }
-    return TK_DEFAULT;
+    for (const KeyCommand& command : kCommands) {
+        if (command.key == key) command.run();
+    }
+    return TK_DEFAULT; // every other code does nothing
 }

@@ -1,11 +1,17 @@
 // key_commands.h - the keyboard commands of the main dialog.
 //
 // drvKeyCrtl is registered under the name "drvKeyCrtl" and bound by prizma.led as the main dialog's key
-// action. Every key first clears the status line to " "; then Ctrl+I (or Tab, code 9) shows the information
-// box and Ctrl+Q (17) frees the model and closes the main loop. Other keys do nothing yet.
+// action. Every key first clears the status line to " "; then:
+//   Ctrl+I, Tab   the information box            Ctrl+O   open a model file (file dialog, error boxes)
+//   Ctrl+M, Enter manipulation mode              Ctrl+S   the snapshot window
+//   Ctrl+N        navigation mode                Ctrl+Z   zoom for one gesture, then the mode before
+//   Ctrl+Q        quitApp, then TK_CLOSE         h, H     help overlay on / off
+//   f, r          reset the view                 o        parallel projection
+//   p             conic view of the whole model  x, y, z  parallel views along the axes
+// Only the lower-case codes act for f, r, o, p, x, y and z; every other code does nothing.
 #pragma once
 
 struct TkElement;
 
 int drvKeyCrtl(TkElement* element, int key); // TK_DEFAULT, or TK_CLOSE for Ctrl+Q
-void quitApp();                              // frees the model
+void quitApp();                              // frees the model and the snapshot window

@@ -2,16 +2,14 @@
 #include "app/startup.h"
 
 #include "app/app_elements.h"
-#include "app/height_callback.h"
 #include "app/key_commands.h"
+#include "glview/canvas_callbacks.h"
 #include "toolkit/toolkit.h"
+#include "vgl/vgl_api.h"
 
 #include <cstdio>
 
 TkElement* mainDialog = nullptr;
-TkElement* statusLabel = nullptr;
-TkElement* glCanvasElement = nullptr;
-TkElement* heightText = nullptr;
 
 namespace {
 
@@ -41,6 +39,16 @@ bool bindElements() {
     return true;
 }
 
+// The view canvas on the GL canvas element, with the default interaction handlers (manipulation current),
+// and the main view's callbacks on it.
+void createViewCanvas() {
+    viewCanvas = vgl_canvas_create(glCanvasElement);
+    vgl_set_reshape_func(viewCanvas, onCanvasReshape, nullptr);
+    vgl_set_redraw_func(viewCanvas, onCanvasRedraw, nullptr);
+    vgl_set_mouse_button_func(viewCanvas, onCanvasButton, viewCanvas);
+    vgl_set_mouse_motion_func(viewCanvas, onCanvasMotion, viewCanvas);
+}
+
 } // namespace
 
 int runPrizma(int* argc, char*** argv) {
@@ -63,11 +71,11 @@ int runPrizma(int* argc, char*** argv) {
     tkSetFunction("drvSetHeightFac", drvSetHeightFac);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
 
-    // The view canvas on glCanvasElement and its reshape, redraw, button and motion callbacks are created
-    // here, between the callbacks above and showing the dialog, once the view library is in.
-
+    createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
     tkMainLoop();
+    vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
+    viewCanvas = nullptr;
     tkClose();
     return 0;
 }

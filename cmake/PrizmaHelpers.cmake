@@ -22,15 +22,19 @@ function(prizma_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# prizma_add_display_test(<name> COMMAND <command...> [TIMEOUT <seconds>])
+# prizma_add_display_test(<name> COMMAND <command...> [TIMEOUT <seconds>] [SCREEN <WxHxDepth>])
 # A test that needs a real display: the command runs under xvfb-run, one display test at a time, with the
 # leak suppressions for the system's graphics libraries.
+# The screen is 1280x1024x24 unless SCREEN says otherwise.
 function(prizma_add_display_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "COMMAND" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT;SCREEN" "COMMAND" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${T_COMMAND})
+    if(NOT T_SCREEN)
+        set(T_SCREEN 1280x1024x24)
+    endif()
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${T_SCREEN}" ${T_COMMAND})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
         LABELS e2e RESOURCE_LOCK xvfb TIMEOUT ${T_TIMEOUT})

@@ -2,6 +2,7 @@
 #include "toolkit/tk_attributes.h"
 
 #include "toolkit/tk_element.h"
+#include "toolkit/tk_test_events.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
@@ -120,6 +121,8 @@ void tkSetAttribute(TkElement* element, const char* name, const char* value) {
         element->attributes.erase(name);
     element->computed.erase(name);
     tkApplyAttribute(element, name);
+    if (!element->name.empty() && (is(name, "TITLE") || is(name, "VALUE")))
+        tkTestSay("set", (element->name + " " + name + " " + (value ? value : "")).c_str());
 }
 
 void tkStoreAttribute(TkElement* element, const char* name, const char* value) {

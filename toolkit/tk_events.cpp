@@ -97,16 +97,13 @@ void tkClose() {
     if (opened) Fl::flush();
 }
 
-// While an idle action is on, a turn runs it once and only looks for events: FLTK's own wait runs the idle
-// action and may then block when the action switched itself off, before anyone could note that the program
-// has become idle. A turn blocks only when it starts with nothing left to do.
+// A turn blocks only when it starts with nothing left to do. While an idle action is on, or an event or a
+// due timeout waits, it handles that with a wait that only looks for events: FLTK's blocking wait would run
+// timeouts and the idle action, repaint and then block, before the loop could note that the program has
+// become idle.
 void tkLoopTurn() {
-    if (tkIdleActive()) {
-        Fl::wait(0.0);
-        return;
-    }
-    tkTestBeforeWait();
-    Fl::wait(1e20);
+    tkTestBeforeWait(); // may repaint, and then find new answers of the server waiting
+    Fl::wait(tkIdleActive() || Fl::ready() ? 0.0 : 1e20);
 }
 
 int tkMainLoop() {

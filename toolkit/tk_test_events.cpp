@@ -89,7 +89,9 @@ void tkTestNoteDrawn() {
 
 void tkTestBeforeWait() {
     if (!tkTestEvents()) return;
-    Fl::flush();
+    // A drawing may damage other widgets (a GL canvas's redraw sets a label): repaint until nothing is left.
+    for (int pass = 0; pass < 8 && (pass == 0 || Fl::damage()); ++pass)
+        Fl::flush();
     XSync(fl_display, False); // what was drawn is on the screen, and the server's answers are queued
     if (!drawnSinceIdle || Fl::damage() || tkIdleActive() || Fl::ready()) return;
     drawnSinceIdle = false;

@@ -19,6 +19,8 @@
 //   tk: listed <folder>        the file dialog shows a folder ("/path/"); one item follows for every line on
 //                              view, its text as listed ("../", "sub/", "model one.prz")
 //   tk: hidden <title>         that window was closed or hidden
+//   tk: set <name> <ATTR> <v>  the program set the "TITLE" or "VALUE" of a named element to v (a status line,
+//                              a text field), blanks kept
 //   tk: idle                   a loop is about to wait: everything drawn since the last "idle" is on the
 //                              screen, and no event, no repaint and no idle action is pending
 #pragma once

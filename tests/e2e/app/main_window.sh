@@ -29,8 +29,13 @@ click_item datascreen "$SHOWN_AT"
 before=$(mark)
 xdotool key Tab
 wait_shown "$info" "$before"
+before=$(mark)
 xdotool windowfocus --sync "$WIN" key Return
-wait_hidden "$info" "$SHOWN_AT"
+wait_hidden "$info" "$before"
+hidden_at=$LINE_AT
+await -F "tk: set topmsg TITLE " "$before" || fail "the status line was not set back after the information box"
+# Nothing draws any more once the status line is back on the screen (an outside close would cut a drawing).
+wait_idle $((LINE_AT > hidden_at ? LINE_AT : hidden_at))
 
 xdotool windowclose "$main"
 wait_exit $pid

@@ -1,0 +1,18 @@
+// model_file.h - choosing and opening a model file (the first half of Ctrl+O).
+//
+// openModelFile shows the toolkit's file dialog ("Prizma: Dialogo para selecionar arquivo", filter "*.*")
+// modally and opens the chosen path for reading. A cancelled dialog gives null silently; a path that cannot
+// be opened gives null after the message box " Mensagem de Erro " / "\n Nao foi possivel abrir arquivo! \n".
+// The chosen path is kept in fileNameBuffer; a path too long for it is refused like one that cannot be opened
+// (no file system opens a path that long either).
+#pragma once
+
+#include <cstdio>
+
+constexpr int FILE_NAME_CAPACITY = 4096; // bytes, the terminator included
+extern char fileNameBuffer[FILE_NAME_CAPACITY];
+
+extern const char* const errorBoxTitle; // " Mensagem de Erro "
+
+// The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); the stream opened with that mode, or null.
+FILE* openModelFile(const char* mode);

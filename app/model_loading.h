@@ -1,0 +1,16 @@
+// model_loading.h - replacing the model with a file's and setting up the view for it.
+//
+// loadModel deletes the old model whatever the file holds, resets the model state (modelSize 50, no
+// selection, display list 1 stale) and runs the reader. When the reader fails it returns 0 at once: the view
+// is not touched and the primitives made before the failing command stay. A model that cannot be fitted
+// (model_extent.h: not finite, too large, or of no extent) fails too, and is deleted. Otherwise, when the
+// file made primitives, modelSize becomes the larger side of their box, the camera's box spans that base from
+// z = 0 to modelSize, and the view becomes the conic view fitted to it. Returns the reader's result (1 also
+// for a file that made no primitive), or 0 for a model that cannot be fitted.
+#pragma once
+
+#include <cstdio>
+
+class VglCanvas;
+
+int loadModel(FILE* stream, VglCanvas* canvas);

@@ -1,0 +1,79 @@
+// canvas_callbacks.cpp - the view canvas's reshape, redraw and mouse callbacks (see canvas_callbacks.h).
+#include "glview/canvas_callbacks.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "glview/help_overlay.h"
+#include "glview/picking.h"
+#include "glview/scene_gl.h"
+#include "glview/view_elements.h"
+#include "model/model_list.h"
+#include "toolkit/toolkit.h"
+
+TkElement* statusLabel = nullptr;
+TkElement* glCanvasElement = nullptr;
+TkElement* heightText = nullptr;
+VglCanvas* viewCanvas = nullptr;
+
+const char* const statusBlank = " ";
+const char* const statusHelp = " Os comandos abaixo podem ser acionados de acordo com as teclas indicadas. ";
+const char* const statusModelRead = " Use o mouse para manipular o modelo na tela. ";
+
+int reshapeWidth = 0;
+int reshapeHeight = 0;
+
+namespace {
+
+constexpr int kGlyphLists = 256;
+constexpr int kGlyphs = 255; // character codes 0 .. 254
+
+char heightValue[32]; // the height field's "VALUE"
+
+// A new block of glyph lists from the canvas's font; the previous block is released first.
+void buildGlyphLists() {
+    if (!tkGetAttribute(glCanvasElement, "WID")) return; // no native window yet
+    if (fontListBase != 0) glDeleteLists(fontListBase, kGlyphLists);
+    fontListBase = glGenLists(kGlyphLists);
+    if (fontListBase == 0) return;
+    tkGLUseFont(glCanvasElement, 0, kGlyphs, fontListBase);
+}
+
+} // namespace
+
+void onCanvasReshape(int width, int height, void*) {
+    tkGLMakeCurrent(glCanvasElement);
+    reshapeWidth = width;
+    reshapeHeight = height;
+    setUpSceneGL();
+    buildGlyphLists();
+}
+
+void onCanvasRedraw(void*) {
+    if (helpOverlayWanted()) {
+        drawHelpOverlay();
+        tkSetAttribute(statusLabel, "TITLE", statusHelp);
+        return;
+    }
+    drawModelScene();
+}
+
+void onCanvasButton(int button, int pressed, float x, float y, void*) {
+    if (button != 1 || pressed != 1) {
+        tkSetAttribute(statusLabel, "TITLE", statusBlank);
+        return;
+    }
+    tkGLMakeCurrent(glCanvasElement); // the matrices of the last redraw are this context's
+    if (!pickAtCanvasPoint(x, y, reshapeWidth, reshapeHeight)) return;
+    std::snprintf(heightValue, sizeof heightValue, "%.2f", selectedHeightRatio());
+    tkSetAttribute(heightText, "VALUE", heightValue);
+    helpShown = 0;
+}
+
+void onCanvasMotion(int, float, float, void*) {}
+
+int drvSetHeightFac(TkElement*, double value) {
+    setSelectedHeight(value, viewCanvas);
+    return TK_DEFAULT;
+}

@@ -1,0 +1,71 @@
+// picking.cpp - the ground point under the mouse, the selection and its height (see picking.h).
+//
+// Ground point. With the near point p0 (depth 0) and the far point p1 (depth 1) of the ray, the plane z = 0
+// is met at t = z0 / (z0 - z1) along p0 + t (p1 - p0). The ray misses it when z0 = z1 (parallel: the views
+// along X and Y) or when t lies outside [0, 1] (the plane is behind the near plane or beyond the far one).
+#include "glview/picking.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "glview/scene_gl.h"
+#include "model/model_list.h"
+#include "model/prm.h"
+
+void unprojectWindowPoint(int wx, int wy, double nearPoint[3], double farPoint[3]) {
+    GLdouble modelview[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluUnProject(wx, wy, 0.0, modelview, projection, viewport, &nearPoint[0], &nearPoint[1], &nearPoint[2]);
+    gluUnProject(wx, wy, 1.0, modelview, projection, viewport, &farPoint[0], &farPoint[1], &farPoint[2]);
+}
+
+int pickGroundPoint(int wx, int wy, double& gx, double& gy) {
+    double p0[3] = {0, 0, 0}, p1[3] = {0, 0, 0};
+    unprojectWindowPoint(wx, wy, p0, p1);
+    if (p0[2] == p1[2]) return 0; // parallel to the plane
+    const double t = p0[2] / (p0[2] - p1[2]);
+    if (t < 0.0 || t > 1.0) return 0; // the plane is not between the near and the far point
+    gx = (1.0 - t) * p0[0] + t * p1[0];
+    gy = (1.0 - t) * p0[1] + t * p1[1];
+    return 1;
+}
+
+Prm* findPrmAt(double gx, double gy) {
+    Prm* p = modelHead;
+    if (!p) return nullptr;
+    do {
+        if (p->isInside(gx, gy)) return p;
+        p = p->next;
+    } while (p != modelHead);
+    return nullptr;
+}
+
+int selectPrmAt(double gx, double gy) {
+    if (Prm* p = modelHead) {
+        do {
+            p->selected = 0;
+            p = p->next;
+        } while (p != modelHead);
+    }
+    Prm* const previous = selectedPrm;
+    selectedPrm = findPrmAt(gx, gy);
+    if (selectedPrm) selectedPrm->selected = 1;
+    // A large model's list takes seconds to compile: not again when the picture would not change.
+    if (selectedPrm != previous || !modelListValid) rebuildModelList();
+    return selectedPrm != nullptr;
+}
+
+double selectedHeightRatio() {
+    return modelHead && selectedPrm ? selectedPrm->height / modelSize : 0.0;
+}
+
+int pickAtCanvasPoint(float x, float y, int width, int height) {
+    const int wx = static_cast<int>(width * x), wy = static_cast<int>(height * y); // truncated
+    double gx = 0, gy = 0;
+    if (!pickGroundPoint(wx, wy, gx, gy)) return 0;
+    selectPrmAt(gx, gy);
+    return 1;
+}

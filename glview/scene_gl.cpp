@@ -1,0 +1,90 @@
+// scene_gl.cpp - lighting, the model's display list and the redraw of the model (see scene_gl.h).
+#include "glview/scene_gl.h"
+
+#include <GL/gl.h>
+
+#include "model/model_list.h"
+#include "model/prm.h"
+
+namespace {
+
+void setColor(long color) {
+    glColor3d(((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
+}
+
+bool inSelectionPass() {
+    GLint mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    return mode == GL_SELECT;
+}
+
+void drawSelected(const Prm& p) {
+    glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
+    glPolygonOffset(1.0f, 1.0f);
+    setColor(p.color);
+    p.drawSolidGL();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColor3d(1.0, 0.0, 0.0);
+    glDisable(GL_LIGHTING);
+    p.drawEdgesGL();
+    glEnable(GL_LIGHTING);
+}
+
+} // namespace
+
+void setUpSceneGL() {
+    const GLfloat ambient[4] = {0.35f, 0.35f, 0.35f, 1.0f};
+    const GLfloat diffuse[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_DEPTH_TEST);
+    glPointSize(4.0f);
+    if (!glIsList(MODEL_LIST)) { // an empty list 1 keeps its name from other blocks of lists (the glyphs)
+        glNewList(MODEL_LIST, GL_COMPILE);
+        glEndList();
+    }
+}
+
+void drawModelGL() {
+    Prm* p = modelHead;
+    if (!p) return;
+    do {
+        if (p->selected) {
+            drawSelected(*p);
+        } else {
+            setColor(p->color);
+            p->drawSolidGL();
+        }
+        p = p->next;
+    } while (p != modelHead);
+}
+
+void rebuildModelList() {
+    glNewList(MODEL_LIST, GL_COMPILE);
+    if (modelHead) {
+        drawModelGL();
+        modelListValid = 1;
+    }
+    glEndList();
+}
+
+void drawModelScene() {
+    glClearColor(0.75f, 0.75f, 0.75f, 1.0f);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!modelListValid) rebuildModelList();
+    if (inSelectionPass())
+        drawModelGL(); // Mesa's selection mode crashes on the compiled solids of extruded circles
+    else
+        glCallList(MODEL_LIST);
+}
+
+bool helpOverlayWanted() {
+    return !modelHead || helpShown;
+}

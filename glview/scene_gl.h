@@ -1,0 +1,23 @@
+// scene_gl.h - the main canvas's OpenGL scene: the fixed lighting state, the model compiled into display list
+// 1 and drawn from it, and the selected primitive's red edges.
+//
+// The model is drawn front to back along the model list, each primitive lit in its own colour (each byte of
+// 0x00RRGGBB over 255). The selected primitive's faces are pushed slightly back in depth (polygon offset 1, 1)
+// so that its unlit red edges and corner points stay in front of them at every angle. Display list 1 holds
+// the model while modelListValid is 1; loading a model clears the flag and the next redraw recompiles it;
+// picking and height changes recompile it at once. The projection and model-view are the camera's, loaded
+// by the view library before the redraw; nothing here touches them.
+#pragma once
+
+constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
+
+// Two-sided lighting with ambient 0.35 and diffuse 0.3 grey from light 0 (the default light at the viewer),
+// colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
+// block of lists made later (the help overlay's glyphs) never takes its name.
+void setUpSceneGL();
+void drawModelGL();      // every primitive, the selected one with its red edges
+void rebuildModelList(); // recompiles display list 1 (empty without a model); modelListValid <- 1 with one
+// Grey 0.75 background, lighting on, list 1 (compiled first when stale) called. Inside an OpenGL selection
+// pass (the view library's search for a transform centre) the model is drawn directly instead.
+void drawModelScene();
+bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead

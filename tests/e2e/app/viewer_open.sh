@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
+# opened and a file with bad data each give their error box and leave the state the program promises; a path
+# longer than 255 characters opens; every example model opens, is drawn, and says so in the status line.
+source "$(dirname "$0")/viewer_lib.sh"
+start_viewer
+open_model "$models/scene.prz"
+canvas_shot "$work/scene.png"
+
+echo "case: cancel" >&2
+before=$(mark)
+xdotool windowfocus --sync "$MAIN" key ctrl+o
+wait_shown "$file_dialog" "$before"
+click_item Cancelar "$SHOWN_AT"
+wait_hidden "$file_dialog" "$before"
+press r # a redraw, to look at what is on the canvas now
+expect_status " " "after a cancelled dialog"
+canvas_shot "$work/shot.png"
+same_picture "$work/shot.png" "$work/scene.png" "the model after a cancelled dialog"
+
+# error_box <text>: the error box is shown with that text; it is closed with Enter.
+error_box() {
+    wait_shown "$error_box" "$before"
+    grep -qxF "tk: text $1" <(tail -n "+$SHOWN_AT" "$work/out") || fail "the error box does not say '$1'"
+    xdotool windowfocus --sync "$WIN" key Return
+    wait_hidden "$error_box" "$SHOWN_AT"
+}
+
+echo "case: a file that cannot be opened" >&2
+before=$(mark)
+choose_file "$work/no such model.prz"
+error_box " Nao foi possivel abrir arquivo! "
+press r
+expect_status " " "after a file that could not be opened"
+canvas_shot "$work/shot.png"
+same_picture "$work/shot.png" "$work/scene.png" "the model after a file that could not be opened"
+
+echo "case: bad data" >&2
+# missing-end.prz makes a black circle at (0, 0) and a red one at (3, 0), both of radius 1, then ends
+# without END: the old model is gone, the two circles stay and are drawn with the old view (flat, their
+# downward faces seen from above get the ambient light only: 0.7 of their colour).
+before=$(mark)
+choose_file "$fixtures/model/missing-end.prz"
+error_box " Erro nos dados do arquivo lido!"
+wait_idle "$before"
+expect_status " " "after a file with bad data"
+canvas_shot "$work/shot.png"
+(($(count_colour "$work/shot.png" 0,255,0 0) == 0)) || fail "the old model is still drawn after bad data"
+(($(count_colour "$work/shot.png" 178,0,0 4) > 20)) || fail "the red circle read before the fault is not drawn"
+(($(count_colour "$work/shot.png" 0,0,0 0) > 20)) || fail "the black circle read before the fault is not drawn"
+
+echo "case: a long path" >&2
+long="$work"
+while ((${#long} < 300)); do
+    long="$long/a-folder-whose-name-is-long-enough-to-matter"
+done
+mkdir -p "$long"
+cp "$models/shapes.prz" "$long/shapes with a long name.prz"
+((${#long} > 255)) || fail "the long path is only ${#long} characters"
+open_model "$long/shapes with a long name.prz"
+
+echo "case: the examples" >&2
+for model in "$models"/*.prz; do
+    open_model "$model"
+    canvas_shot "$work/shot.png"
+    grey=$(count_colour "$work/shot.png" 191,191,191 1)
+    ((grey < CANVAS_W * CANVAS_H)) || fail "$(basename "$model") shows nothing"
+    ((grey > CANVAS_W * CANVAS_H / 4)) || fail "$(basename "$model") has too little background"
+    [[ -n "${PRIZMA_E2E_SHOTS:-}" ]] && cp "$work/shot.png" "$PRIZMA_E2E_SHOTS/$(basename "$model" .prz).png"
+done
+
+xdotool windowfocus --sync "$MAIN" key ctrl+q
+wait_exit $pid
+status=$?
+((status == 0)) || fail "exit code $status after Ctrl+Q, not 0"
+echo PASS

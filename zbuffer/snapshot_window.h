@@ -1,0 +1,24 @@
+// snapshot_window.h - the snapshot window (Ctrl+S): the model drawn by the software Z-buffer, seen with the
+// camera of the main OpenGL view, in a fixed-size dialog titled "Zbuffer Snap Shot" beside the main window.
+//
+// openSnapshot sizes the raster and the depth buffer to the current OpenGL viewport (the main canvas's
+// drawing area), replaces any snapshot window by a new one of that size and shows it. Each repaint of its
+// canvas (the callback "Prj::DspZbufferCanvas") renders the model again with the camera read back from the
+// OpenGL matrices current at that moment - those of the main view's last redraw - on a grey (191) background,
+// the depth buffer cleared first. closeSnapshot releases the window; the quit command calls it.
+//
+// Lifecycle: no window -> openSnapshot (with a model) -> window shown -> openSnapshot again replaces it ->
+// closeSnapshot. Closing the dialog with its window controls only hides it; it is released by the next
+// openSnapshot or by closeSnapshot. Everything runs on the GUI thread.
+#pragma once
+
+struct TkElement;
+struct Canvas2D;
+
+extern TkElement* snapshotDialog;  // the snapshot's dialog, or null
+extern Canvas2D* snapshotCdCanvas; // the 2D canvas on the dialog's canvas element, or null
+
+void openSnapshot();                      // nothing happens without a model or when buffers fail
+int onSnapshotRedraw(TkElement* element); // repaint: renderSnapshot while the canvas exists; TK_DEFAULT
+void renderSnapshot();                    // background, camera from OpenGL, every primitive's facets
+void closeSnapshot();                     // kills the 2D canvas, then destroys the dialog
