@@ -20,6 +20,7 @@ start_viewer() {
     cp "$viewer_exe" "$work/bin/prizma"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
+    rm -f "$work/out" "$work/err" # a later start must not find the lines of an earlier one
     ${VIEWER_WRAPPER:-} ./bin/prizma >"$work/out" 2>"$work/err" &
     pid=$!
     wait_shown "Prizma"
