@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kDefaultModelSize = 50.0;
 
+const char* failure = ""; // why the last load failed
+
 } // namespace
 
 int loadModel(FILE* stream, VglCanvas* canvas) {
@@ -18,11 +20,16 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     modelSize = kDefaultModelSize;
     selectedPrm = nullptr;
     modelListValid = 0;
+    failure = "";
     const int r = readModel(stream);
-    if (r == 0) return 0;
+    if (r == 0) {
+        failure = readModelFailure();
+        return 0;
+    }
     if (!modelHead) return r; // the file made no primitive
     ModelExtent extent{};
-    if (modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
+    if (const char* fault = modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
+        failure = fault;
         clearModel();
         return 0;
     }
@@ -32,4 +39,8 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
                 static_cast<float>(modelSize));
     setPerspectiveView(canvas);
     return r;
+}
+
+const char* loadModelFailure() {
+    return failure;
 }

@@ -14,3 +14,6 @@
 class VglCanvas;
 
 int loadModel(FILE* stream, VglCanvas* canvas);
+// Why the last loadModel returned 0, as one line of English: the reader's reason (readModelFailure) or why
+// the model cannot be fitted (modelExtentFault); "" after a success.
+const char* loadModelFailure();
