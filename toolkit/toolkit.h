@@ -47,8 +47,8 @@ void tkClose();                      // destroys every element; safe to call twi
 
 // ---- Description file and element look-up --------------------------------------------------------------
 // Loads a description file. A relative name is looked for in the working directory, then beside the
-// executable. Returns null on success, otherwise an error text naming line and column (valid until the next
-// tkLoad).
+// executable, then in ../share/<executable's name>/ from the executable's folder. Returns null on success,
+// otherwise an error text naming line and column (valid until the next tkLoad).
 const char* tkLoad(const char* fileName);
 const char* tkLoadBuffer(const char* text); // the same, from text in memory
 TkElement* tkGetHandle(const char* name);   // element the description named, or null
