@@ -5,6 +5,7 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/prm.h"
 #include "vgl/vgl_api.h"
 
 namespace {
@@ -12,6 +13,33 @@ namespace {
 constexpr double kDefaultModelSize = 50.0;
 
 const char* failure = ""; // why the last load failed
+
+// The place of p in the list from the front (0), or -1 for null.
+long indexOf(const Prm* p) {
+    if (!p) return -1;
+    long i = 0;
+    for (const Prm* q = modelHead; q != p; q = q->next)
+        ++i;
+    return i;
+}
+
+// The primitive at that place, or null when the list is shorter.
+Prm* primitiveAt(long index) {
+    Prm* p = modelHead;
+    for (long i = 0; p && i < index; ++i) {
+        p = p->next;
+        if (p == modelHead) return nullptr;
+    }
+    return index < 0 ? nullptr : p;
+}
+
+// Deletes the model whose front primitive is head, leaving the current list alone.
+void deleteModel(Prm* head) {
+    Prm* current = modelHead;
+    modelHead = head;
+    clearModel();
+    modelHead = current;
+}
 
 } // namespace
 
@@ -43,4 +71,25 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
 
 const char* loadModelFailure() {
     return failure;
+}
+
+int reloadModel(FILE* stream) {
+    Prm* const old = modelHead;
+    const long selected = indexOf(selectedPrm);
+    modelHead = nullptr; // the new primitives link themselves into a list of their own
+    failure = "";
+    ModelExtent extent{};
+    const char* fault = readModel(stream) ? nullptr : readModelFailure();
+    if (!fault && modelHead) fault = modelExtentFault(extent);
+    if (fault) {
+        failure = fault;
+        clearModel(); // what was read of the new model
+        modelHead = old;
+        return 0;
+    }
+    deleteModel(old);
+    if (modelHead) modelSize = extent.size;
+    selectedPrm = primitiveAt(selected);
+    modelListValid = 0;
+    return 1;
 }

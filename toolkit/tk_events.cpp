@@ -91,6 +91,7 @@ void tkOpenControls() {}
 void tkOpenGLCanvas() {}
 
 void tkClose() {
+    tkWatchFile(nullptr, nullptr);
     tkDestroyAllElements();
     tkClearCallbacks();
     Fl::do_widget_deletion();

@@ -131,6 +131,16 @@ int tkGLUseFont(TkElement* glCanvas, int first, int count, unsigned listBase);
 std::uint32_t* tkCanvasPixels(TkElement* canvas, int* width, int* height);
 void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at the next repaint)
 
+// ---- Watching a file -----------------------------------------------------------------------------------
+// Calls fn on the GUI thread once changes to the file at path have settled (TK_WATCH_SETTLE_MS without a
+// further change): the file written in place, another file renamed or moved over it, or the file created
+// anew. The file's folder is watched with inotify through the main loop's file-descriptor callback, so
+// nothing runs while nothing changes. One file at a time: a new call replaces the watch; a null path or
+// function stops it, and so does tkClose. Returns 0, or -1 when the folder cannot be watched.
+using TkWatchCb = void (*)();
+constexpr int TK_WATCH_SETTLE_MS = 150;
+int tkWatchFile(const char* path, TkWatchCb fn);
+
 // ---- Clock ---------------------------------------------------------------------------------------------
 bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter
 std::int64_t tkPerfCounter();                                // ticks of the high-resolution counter

@@ -16,6 +16,7 @@
 #include "model/model_list.h"
 #include "unit/vgl/VglRecorders.h"
 #include "vgl/VglCamera.h"
+#include "vgl/handlers/VglHandler.h"
 #include "vgl/vgl_api.h"
 
 class ViewCanvasRig {
@@ -30,8 +31,15 @@ public:
         setUpSceneGL();
     }
     ~ViewCanvasRig() {
-        hub.RemoveAllHandlers(); // this hub is not the canvas's own: detach before the handlers go
+        // This hub is not the canvas's own: its handlers are detached before they go, so vgl_canvas_destroy
+        // no longer finds them, and they are deleted here.
+        std::vector<VglHandler*> handlers;
+        for (auto* node = hub.GetHandlers(); node; node = node->next)
+            handlers.push_back(node->element);
+        hub.RemoveAllHandlers();
         vgl_canvas_destroy(canvas);
+        for (VglHandler* handler : handlers)
+            delete handler;
         clearModel();
         selectedPrm = nullptr;
         modelListValid = 0;
