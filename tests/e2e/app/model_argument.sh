@@ -61,6 +61,7 @@ reload "broken write" "$reload_failed" broken
 canvas_shot "$work/broken.png"
 same_picture "$work/broken.png" "$work/changed.png" "after a broken write (the last good model kept)"
 
+[[ -n "${PRIZMA_E2E_SHOTS:-}" ]] && cp "$work"/{start,turned,changed,broken}.png "$PRIZMA_E2E_SHOTS/"
 xdotool windowfocus --sync "$MAIN" key ctrl+q
 wait_exit $pid
 echo PASS
