@@ -40,3 +40,10 @@ void showModelFile(FILE* stream) {
 void openModelAt(const char* path) {
     if (FILE* stream = openModelPath(path, "r")) showModelFile(stream);
 }
+
+int drvDropFile(TkElement*, const char* path, int index) {
+    if (index != 0) return TK_DEFAULT;
+    tkSetAttribute(statusLabel, "TITLE", statusBlank);
+    openModelAt(path);
+    return TK_DEFAULT;
+}

@@ -11,8 +11,13 @@
 
 #include <cstdio>
 
+struct TkElement;
+
 extern const char* const statusModelReloaded; // " Arquivo relido: ..."
 extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
 
 void showModelFile(FILE* stream);   // the second half of Ctrl+O; closes the stream
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
+// The main dialog's "DROPFILES_CB", registered as "drvDropFile": the status line cleared, then the first
+// dropped file opened with openModelAt (further files of the same drop are left alone). TK_DEFAULT.
+int drvDropFile(TkElement* dialog, const char* path, int index);

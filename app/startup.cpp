@@ -78,6 +78,8 @@ int runPrizma(int* argc, char*** argv) {
     tkMap(mainDialog);
     tkSetFunction("drvSetHeightFac", drvSetHeightFac);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
+    tkSetFunction("drvDropFile", drvDropFile);
+    tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);

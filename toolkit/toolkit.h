@@ -23,6 +23,8 @@
 //                              a text field), blanks kept
 //   tk: idle                   a loop is about to wait: everything drawn since the last "idle" is on the
 //                              screen, and no event, no repaint and no idle action is pending
+// With PRIZMA_TEST_EVENTS=1, PRIZMA_TEST_DROP may name a FIFO through which a script drops files on a dialog
+// exactly as another program would (tk_drop.h).
 #pragma once
 
 #include <cstddef>
@@ -92,6 +94,7 @@ using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, ch
 using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);                          // MOTION_CB
 using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status);              // WHEEL_CB
 using TkIdleCb = int (*)();                                                                  // "IDLE_ACTION"
+using TkDropCb = int (*)(TkElement*, const char* path, int index); // DROPFILES_CB of a dialog (tk_drop.h)
 
 void tkSetFunction(const char* name, TkActionCb fn);
 void tkSetFunction(const char* name, TkKeyCb fn);
@@ -102,6 +105,8 @@ void tkSetFunction(const char* name, TkMotionCb fn);
 void tkSetFunction(const char* name, TkWheelCb fn);
 // The name "IDLE_ACTION" sets the function run whenever no event is waiting; null switches it off.
 void tkSetFunction(const char* name, TkIdleCb fn);
+// A dialog's "DROPFILES_CB" is called for each local file dropped on its window, index 0 first.
+void tkSetFunction(const char* name, TkDropCb fn);
 void tkSetFunction(const char* name, std::nullptr_t); // forgets the name (and switches the idle action off)
 
 // Mouse status strings passed to callbacks: [0] 'S' with Shift, [1] 'C' with Ctrl, [2] '1', [3] '2',
