@@ -52,7 +52,12 @@ echo "case: bad data" >&2
 drop "file://$fixtures/model/bad-kind.prz"
 error_box " Erro nos dados do arquivo lido!"
 
-XX
+echo "case: no local file in the drop" >&2
+quiet=$(mark)
+drop "http://example.org/scene.prz"
+drop "file:///tmp/broken%2"
+press r # the window still takes keys, and nothing else was shown meanwhile
+grep -q "tk: shown" <(tail -n "+$quiet" "$work/out") && fail "a drop without a local file showed a window"
 
 xdotool windowfocus --sync "$MAIN" key ctrl+q
 wait_exit $pid
