@@ -1,6 +1,8 @@
 // model_open.cpp - opening and reloading the shown model file (see model_open.h).
 #include "app/model_open.h"
 
+#include <string>
+
 #include "app/model_file.h"
 #include "app/model_loading.h"
 #include "glview/view_elements.h"
@@ -14,9 +16,12 @@ namespace {
 
 const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
 
+// The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
+std::string watchedPath;
+
 // The watched file changed and settled: read it again, keeping the model on a failure.
 void reloadWatchedFile() {
-    FILE* stream = std::fopen(fileNameBuffer, "r");
+    FILE* stream = std::fopen(watchedPath.c_str(), "r");
     const int read = stream && reloadModel(stream);
     if (stream) std::fclose(stream);
     tkSetAttribute(statusLabel, "TITLE", read ? statusModelReloaded : statusReloadFailed);
@@ -31,7 +36,8 @@ void showModelFile(FILE* stream) {
         tkMessage(errorBoxTitle, kBadData);
         vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
     } else {
-        tkWatchFile(fileNameBuffer, reloadWatchedFile);
+        watchedPath = fileNameBuffer;
+        tkWatchFile(watchedPath.c_str(), reloadWatchedFile);
         tkSetAttribute(statusLabel, "TITLE", statusModelRead);
     }
     std::fclose(stream);

@@ -3,10 +3,10 @@
 //
 // showModelFile loads an opened stream as Ctrl+O does: on a read failure the message box " Mensagem de Erro "
 // / "\n Erro nos dados do arquivo lido!\n" and a redraw of what is left; on success the status line
-// " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a success the file named by
-// fileNameBuffer is watched (tkWatchFile): each settled change reloads it in place (reloadModel) without
-// touching the view, and the status line says whether the reload read (statusModelReloaded) or kept the last
-// good model (statusReloadFailed). A load that fails stops the watch (what is left is no file's model).
+// " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a success the file just
+// opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled change reloads it in
+// place (reloadModel) without touching the view, and the status line says whether the reload read
+// (statusModelReloaded) or kept the last good model (statusReloadFailed). A load that fails stops the watch (what is left is no file's model).
 #pragma once
 
 #include <cstdio>

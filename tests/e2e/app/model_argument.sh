@@ -2,7 +2,8 @@
 # prizma MODEL in a real window: the model opens at start-up as through Ctrl+O (the status line, the fitted
 # conic view of the reference picture view-p.png); then live reload: the same bytes renamed over the file
 # leave the turned view exactly as it was; a changed model written in place shows within a second in that
-# same turned view; a broken write keeps the last good picture and says so. The reload times are printed.
+# same turned view; a broken write keeps the last good picture and says so; a cancelled Ctrl+O leaves the
+# file watched. The reload times are printed.
 # A failure leaves the pictures in model_argument/ under the working folder.
 source "$(dirname "$0")/viewer_lib.sh"
 output="$PWD/model_argument"
@@ -60,6 +61,14 @@ broken() { head -c 200 "$models/scene.prz" >"$model"; }
 reload "broken write" "$reload_failed" broken
 canvas_shot "$work/broken.png"
 same_picture "$work/broken.png" "$work/changed.png" "after a broken write (the last good model kept)"
+
+# a cancelled Ctrl+O leaves the shown file watched
+before=$(mark)
+xdotool windowfocus --sync "$MAIN" key ctrl+o
+wait_shown "$file_dialog" "$before"
+click_item Cancelar "$SHOWN_AT"
+wait_hidden "$file_dialog" "$before"
+reload "good again after a cancelled Ctrl+O" "$reloaded" cp "$models/scene.prz" "$model"
 
 [[ -n "${PRIZMA_E2E_SHOTS:-}" ]] && cp "$work"/{start,turned,changed,broken}.png "$PRIZMA_E2E_SHOTS/"
 xdotool windowfocus --sync "$MAIN" key ctrl+q
