@@ -5,7 +5,7 @@
 
 #include "app/info_box.h"
 #include "app/model_file.h"
-#include "app/model_loading.h"
+#include "app/model_open.h"
 #include "glview/view_commands.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
@@ -19,20 +19,9 @@ namespace {
 // Ctrl+M's codes.
 constexpr int kCtrlI = 9, kCtrlM = 13, kCtrlN = 14, kCtrlO = 15, kCtrlQ = 17, kCtrlS = 19, kCtrlZ = 26;
 
-const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
-
-// Ctrl+O: the file dialog, then the model. After a failed read the canvas is redrawn, so that it shows
-// what is left of the model rather than the model that was deleted.
+// Ctrl+O: the file dialog, then the model.
 void openModelCommand() {
-    FILE* stream = openModelFile("r");
-    if (!stream) return;
-    if (loadModel(stream, viewCanvas) == 0) {
-        tkMessage(errorBoxTitle, kBadData);
-        vgl_post_redraw(viewCanvas);
-    } else {
-        tkSetAttribute(statusLabel, "TITLE", statusModelRead);
-    }
-    std::fclose(stream);
+    if (FILE* stream = openModelFile("r")) showModelFile(stream);
 }
 
 void toggleHelp() {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 
 #include "toolkit/toolkit.h"
 
@@ -13,6 +14,10 @@ const char* const errorBoxTitle = " Mensagem de Erro ";
 namespace {
 
 const char* const kCannotOpen = "\n Nao foi possivel abrir arquivo! \n";
+
+const char* nonNull(const char* text) {
+    return text ? text : "";
+}
 
 // The chosen path into fileNameBuffer; false when it does not fit.
 bool keepPath(const char* path) {
@@ -43,10 +48,14 @@ FILE* openModelFile(const char* mode) {
     tkSetAttribute(dialog, "FILE", fileNameBuffer);
     tkPopup(dialog, TK_CURRENT, TK_CURRENT);
     const bool cancelled = tkGetInt(dialog, "STATUS") < 0;
-    const bool kept = !cancelled && keepPath(tkGetAttribute(dialog, "VALUE"));
+    const std::string chosen = cancelled ? "" : nonNull(tkGetAttribute(dialog, "VALUE"));
     tkDestroy(dialog);
     if (cancelled) return nullptr;
-    FILE* stream = kept ? openKeptPath(mode) : nullptr;
+    return openModelPath(chosen.c_str(), mode);
+}
+
+FILE* openModelPath(const char* path, const char* mode) {
+    FILE* stream = keepPath(path) ? openKeptPath(mode) : nullptr;
     if (!stream) tkMessage(errorBoxTitle, kCannotOpen);
     return stream;
 }

@@ -16,3 +16,6 @@ extern const char* const errorBoxTitle; // " Mensagem de Erro "
 
 // The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); the stream opened with that mode, or null.
 FILE* openModelFile(const char* mode);
+// The second half of openModelFile for a path chosen elsewhere (the command line, a drop): keeps the path in
+// fileNameBuffer and opens it, with the same message box when it cannot be opened.
+FILE* openModelPath(const char* path, const char* mode);

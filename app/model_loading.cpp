@@ -5,11 +5,41 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/prm.h"
 #include "vgl/vgl_api.h"
 
 namespace {
 
 constexpr double kDefaultModelSize = 50.0;
+
+const char* failure = ""; // why the last load failed
+
+// The place of p in the list from the front (0), or -1 for null.
+long indexOf(const Prm* p) {
+    if (!p) return -1;
+    long i = 0;
+    for (const Prm* q = modelHead; q != p; q = q->next)
+        ++i;
+    return i;
+}
+
+// The primitive at that place, or null when the list is shorter.
+Prm* primitiveAt(long index) {
+    Prm* p = modelHead;
+    for (long i = 0; p && i < index; ++i) {
+        p = p->next;
+        if (p == modelHead) return nullptr;
+    }
+    return index < 0 ? nullptr : p;
+}
+
+// Deletes the model whose front primitive is head, leaving the current list alone.
+void deleteModel(Prm* head) {
+    Prm* current = modelHead;
+    modelHead = head;
+    clearModel();
+    modelHead = current;
+}
 
 } // namespace
 
@@ -18,11 +48,16 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     modelSize = kDefaultModelSize;
     selectedPrm = nullptr;
     modelListValid = 0;
+    failure = "";
     const int r = readModel(stream);
-    if (r == 0) return 0;
+    if (r == 0) {
+        failure = readModelFailure();
+        return 0;
+    }
     if (!modelHead) return r; // the file made no primitive
     ModelExtent extent{};
-    if (modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
+    if (const char* fault = modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
+        failure = fault;
         clearModel();
         return 0;
     }
@@ -32,4 +67,29 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
                 static_cast<float>(modelSize));
     setPerspectiveView(canvas);
     return r;
+}
+
+const char* loadModelFailure() {
+    return failure;
+}
+
+int reloadModel(FILE* stream) {
+    Prm* const old = modelHead;
+    const long selected = indexOf(selectedPrm);
+    modelHead = nullptr; // the new primitives link themselves into a list of their own
+    failure = "";
+    ModelExtent extent{};
+    const char* fault = readModel(stream) ? nullptr : readModelFailure();
+    if (!fault && modelHead) fault = modelExtentFault(extent);
+    if (fault) {
+        failure = fault;
+        clearModel(); // what was read of the new model
+        modelHead = old;
+        return 0;
+    }
+    deleteModel(old);
+    if (modelHead) modelSize = extent.size;
+    selectedPrm = primitiveAt(selected);
+    modelListValid = 0;
+    return 1;
 }

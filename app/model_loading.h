@@ -14,3 +14,12 @@
 class VglCanvas;
 
 int loadModel(FILE* stream, VglCanvas* canvas);
+// Reads the stream into a new model and puts it in place of the current one only when it reads completely
+// and can be fitted: modelSize follows the new model, display list 1 becomes stale, the selection keeps its
+// place in the list when the new model has a primitive there (else none), and the view is left as it is.
+// On a failure the current model stays exactly as it was. Returns 1 on success, 0 on a failure
+// (loadModelFailure says why).
+int reloadModel(FILE* stream);
+// Why the last loadModel or reloadModel returned 0, as one line of English: the reader's reason (readModelFailure) or why
+// the model cannot be fitted (modelExtentFault); "" after a success.
+const char* loadModelFailure();

@@ -3,6 +3,7 @@
 
 #include "app/app_elements.h"
 #include "app/key_commands.h"
+#include "app/model_open.h"
 #include "glview/canvas_callbacks.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
@@ -49,6 +50,13 @@ void createViewCanvas() {
     vgl_set_mouse_motion_func(viewCanvas, onCanvasMotion, viewCanvas);
 }
 
+// prizma [model-file]: the file opens as if chosen with Ctrl+O once the main dialog is shown.
+void openModelArgument(int argc, char** argv) {
+    if (argc < 2) return;
+    if (argc > 2) std::fprintf(stderr, "prizma: only the first model file is opened\n");
+    openModelAt(argv[1]);
+}
+
 } // namespace
 
 int runPrizma(int* argc, char*** argv) {
@@ -70,9 +78,12 @@ int runPrizma(int* argc, char*** argv) {
     tkMap(mainDialog);
     tkSetFunction("drvSetHeightFac", drvSetHeightFac);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
+    tkSetFunction("drvDropFile", drvDropFile);
+    tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
+    openModelArgument(*argc, *argv);
     tkMainLoop();
     vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
     viewCanvas = nullptr;

@@ -2,8 +2,8 @@
 // shape within a range that the viewer's single-precision camera can fit, and a box of some extent.
 //
 // loadModel gives the model's box to the view camera in single precision (vgl_set_box), sets modelSize from
-// its width and depth and scales heights by modelSize; prizma-render fits its own camera to the same box.
-// Both check the model with modelExtentFault first and treat a fault like a model that did not read: an
+// its width and depth and scales heights by modelSize (prizma-render loads its models the same way). It
+// checks the model with modelExtentFault first and treats a fault like a model that did not read: an
 // error, and no picture. The reasons:
 //   - a primitive whose base corners or height are not finite, or lie beyond +-MODEL_LIMIT: the camera fit
 //     squares distances several times the model's size, which must stay well within single precision

@@ -84,19 +84,24 @@ Command commandOf(const char* w, size_t length) {
     return Command::None;
 }
 
-char failure[160]; // why the last readModel returned 0
+char failure[200];    // why the last readModel returned 0, with the place
+char reason[160];     // the same without the place
+ModelReadPlace place; // where the failing command begins
 
 // Records why reading failed; returns the reader's failure result.
 int fail(const TextScanner& in, const char* what) {
-    std::snprintf(failure, sizeof failure, "line %ld: %s%s", in.markedLine(), keyword, what);
+    place = {in.markedLine(), in.markedColumn() - 1}; // the "%" stands just before the mark
+    std::snprintf(reason, sizeof reason, "%s%s", keyword, what);
+    std::snprintf(failure, sizeof failure, "line %ld: %s", place.line, reason);
     return 0;
 }
 
 // The stream ended (or could not be read) before END.
 int badFile(const TextScanner& in) {
     std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
-    std::snprintf(failure, sizeof failure, "%s",
-                  in.readFailed() ? "the file could not be read to its end" : "the file ends before %END");
+    const char* why = in.readFailed() ? "the file could not be read to its end" : "the file ends before %END";
+    std::snprintf(failure, sizeof failure, "%s", why);
+    std::snprintf(reason, sizeof reason, "%s", why);
     return 0;
 }
 
@@ -175,6 +180,14 @@ const char* readModelFailure() {
     return failure;
 }
 
+ModelReadPlace readModelFailurePlace() {
+    return place;
+}
+
+const char* readModelFailureReason() {
+    return reason;
+}
+
 // Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
 // scanner seeks a file back to just past the last thing it read.)
 int readModel(FILE* stream) {
@@ -183,7 +196,8 @@ int readModel(FILE* stream) {
 
 int readModel(FILE* stream, size_t blockSize) {
     TextScanner in(stream, blockSize);
-    failure[0] = '\0';
+    failure[0] = reason[0] = '\0';
+    place = {0, 0};
     Prm* current = nullptr;
     int currentKind = 0;
     for (;;) {

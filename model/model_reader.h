@@ -35,3 +35,12 @@ int readModel(FILE* stream, size_t blockSize);
 // Why the last readModel returned 0, as one line of English for a person ("line 12: SET.GEOM: ..."; the line
 // is the command's), or "" after a success.
 const char* readModelFailure();
+
+// Where the command the last readModel failed on begins: the line and the column (in bytes) of its "%", both
+// from 1; {0, 0} after a success or when the stream ended first.
+struct ModelReadPlace {
+    long line, column;
+};
+ModelReadPlace readModelFailurePlace();
+// readModelFailure without the place ("SET.GEOM: a circle needs ...").
+const char* readModelFailureReason();

@@ -82,6 +82,12 @@ const char* findSpace(const char* p, const char* end) {
         ++p;
     return p;
 }
+
+// The last line break in [begin, end), or null.
+const char* lastLineBreak(const char* begin, const char* end) {
+    return static_cast<const char*>(memrchr(begin, '\n', static_cast<size_t>(end - begin)));
+}
+
 // The number of line breaks in [p, end). Sixteen byte counters at a time, emptied every 255 rounds before
 // they can wrap, so that the compiler turns the inner loop into vector compares.
 long countLineBreaks(const char* p, const char* end) {
@@ -145,13 +151,22 @@ long TextScanner::markedLine() const {
     return lines_ + countLineBreaks(buf_.get(), mark_) + 1;
 }
 
+long TextScanner::markedColumn() const {
+    if (!mark_) return markColumn_;
+    const char* lineBreak = lastLineBreak(buf_.get(), mark_);
+    return lineBreak ? mark_ - lineBreak : lineStart_ + (mark_ - buf_.get()) + 1;
+}
+
 bool TextScanner::refill() {
     char* const begin = buf_.get();
     if (mark_) {
         markLine_ = markedLine();
+        markColumn_ = markedColumn();
         mark_ = nullptr;
     }
     lines_ += countLineBreaks(begin, end_);
+    const char* lineBreak = lastLineBreak(begin, end_);
+    lineStart_ = lineBreak ? end_ - lineBreak - 1 : lineStart_ + (end_ - begin);
     p_ = end_ = begin;
     size_t n = atEnd_ ? 0 : std::fread(begin, 1, block_, stream_);
     end_ = begin + n;

@@ -53,9 +53,11 @@ public:
     // or EOF when the stream ends before the first. Values after a failure are left as they were.
     int readDoubles(double* values, int count);
 
-    // Position for messages: mark() notes the next unread character; markedLine() is its line (from 1).
+    // Position for messages: mark() notes the next unread character; markedLine() is its line and
+    // markedColumn() its column, in bytes (both from 1).
     void mark() { mark_ = p_; }
     long markedLine() const;
+    long markedColumn() const;
     // true when reading the stream failed (a read error, not its end); the conversions then saw an end.
     bool readFailed() const { return readFailed_; }
 
@@ -78,5 +80,7 @@ private:
     long lines_ = 0;             // line breaks in the blocks before the buffered one
     const char* mark_ = nullptr; // in the buffered block, or null
     long markLine_ = 1;          // the mark's line once its block is gone
+    long markColumn_ = 1;        // the mark's column once its block is gone
+    long lineStart_ = 0;         // bytes of the current line in the blocks before the buffered one
     TextScanner* outer_;         // the scanner made before this one
 };

@@ -73,6 +73,9 @@ void tkSetFunction(const char* name, TkWheelCb fn) {
 void tkSetFunction(const char* name, TkIdleCb fn) {
     store(name, fn);
 }
+void tkSetFunction(const char* name, TkDropCb fn) {
+    store(name, fn);
+}
 void tkSetFunction(const char* name, std::nullptr_t) {
     store(name, static_cast<TkIdleCb>(nullptr));
 }

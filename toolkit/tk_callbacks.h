@@ -11,7 +11,7 @@
 #include <variant>
 
 using TkAnyCallback = std::variant<std::monostate, TkActionCb, TkKeyCb, TkValueCb, TkSizeCb, TkButtonCb,
-                                   TkMotionCb, TkWheelCb, TkIdleCb>;
+                                   TkMotionCb, TkWheelCb, TkIdleCb, TkDropCb>;
 
 const TkAnyCallback* tkFindCallback(const char* name); // null when nothing is registered under the name
 void tkRequestLeave();   // the running main loop returns as soon as the current callback is done

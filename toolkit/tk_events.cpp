@@ -6,6 +6,7 @@
 // chain. Text fields and valuators then get the key as usual (typing, arrows); everywhere else the key stops
 // there, so Tab does not move the focus away from a GL canvas and Escape closes nothing.
 #include "toolkit/tk_callbacks.h"
+#include "toolkit/tk_drop.h"
 #include "toolkit/tk_element.h"
 #include "toolkit/tk_key_translate.h"
 #include "toolkit/tk_test_events.h"
@@ -83,6 +84,7 @@ int tkOpen(int*, char***) {
     XSetErrorHandler(reportXError);
     Fl::scheme("gtk+");
     Fl::event_dispatch(dispatch);
+    tkStartTestDrops();
     opened = true;
     return 0;
 }
@@ -91,6 +93,8 @@ void tkOpenControls() {}
 void tkOpenGLCanvas() {}
 
 void tkClose() {
+    tkWatchFile(nullptr, nullptr);
+    tkStopTestDrops();
     tkDestroyAllElements();
     tkClearCallbacks();
     Fl::do_widget_deletion();

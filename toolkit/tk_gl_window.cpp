@@ -1,5 +1,6 @@
 // tk_gl_window.cpp - the GL canvas widget.
 #include "toolkit/tk_gl_window.h"
+#include "toolkit/tk_drop.h"
 
 #include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_element.h"
@@ -77,6 +78,7 @@ void TkGlWindow::draw() {
 }
 
 int TkGlWindow::handle(int event) {
+    if (tkHandleDrop(this, event)) return 1; // a file dropped on the canvas is dropped on its dialog
     TkElement* element = tkElementOfWidget(this);
     if (!element) return Fl_Gl_Window::handle(event);
     char status[8];

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,14 +67,18 @@ const char* parseAndBuild(const char* fileName, const std::string& text) {
     return nullptr;
 }
 
-std::string besideExecutable(const char* fileName) {
+// Where a relative description file is looked for after the working directory: beside the executable, then
+// in ../share/<executable's name>/ from its folder (an installed program: bin/prizma, share/prizma/).
+std::vector<std::string> placesNearExecutable(const char* fileName) {
     char exe[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return "";
+    if (n <= 0) return {};
     exe[n] = '\0';
-    std::string path(exe);
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1) + fileName;
+    const std::string path(exe);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    const std::string folder = path.substr(0, slash + 1), name = path.substr(slash + 1);
+    return {folder + fileName, folder + "../share/" + name + "/" + fileName};
 }
 
 // Reads at most one byte more than the parser accepts, so that a huge file is refused without being read.
@@ -100,8 +105,11 @@ const char* tkLoad(const char* fileName) {
     }
     std::string path = fileName;
     if (fileName[0] != '/' && access(fileName, F_OK) != 0) {
-        std::string beside = besideExecutable(fileName);
-        if (!beside.empty() && access(beside.c_str(), F_OK) == 0) path = beside;
+        for (const std::string& place : placesNearExecutable(fileName)) {
+            if (access(place.c_str(), F_OK) != 0) continue;
+            path = place;
+            break;
+        }
     }
     std::string text;
     int error = 0;

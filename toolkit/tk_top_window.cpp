@@ -2,6 +2,7 @@
 #include "toolkit/tk_top_window.h"
 
 #include "toolkit/tk_callbacks.h"
+#include "toolkit/tk_drop.h"
 #include "toolkit/tk_test_events.h"
 #include "toolkit/toolkit.h"
 
@@ -33,6 +34,11 @@ void TkTopWindow::flush() {
     showPending_ = false;
     onScreen_ = true;
     tkTestWindowShown(this);
+}
+
+int TkTopWindow::handle(int event) {
+    if (tkHandleDrop(this, event)) return 1;
+    return Fl_Double_Window::handle(event);
 }
 
 void TkTopWindow::hide() {

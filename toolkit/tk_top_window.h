@@ -17,6 +17,7 @@ public:
     bool everShown() const { return everShown_; }
     void flush() override;
     void hide() override;
+    int handle(int event) override; // drops (tk_drop.h), then the window's own handling
 
 private:
     bool everShown_ = false;

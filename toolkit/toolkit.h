@@ -23,6 +23,8 @@
 //                              a text field), blanks kept
 //   tk: idle                   a loop is about to wait: everything drawn since the last "idle" is on the
 //                              screen, and no event, no repaint and no idle action is pending
+// With PRIZMA_TEST_EVENTS=1, PRIZMA_TEST_DROP may name a FIFO through which a script drops files on a dialog
+// exactly as another program would (tk_drop.h).
 #pragma once
 
 #include <cstddef>
@@ -47,8 +49,8 @@ void tkClose();                      // destroys every element; safe to call twi
 
 // ---- Description file and element look-up --------------------------------------------------------------
 // Loads a description file. A relative name is looked for in the working directory, then beside the
-// executable. Returns null on success, otherwise an error text naming line and column (valid until the next
-// tkLoad).
+// executable, then in ../share/<executable's name>/ from the executable's folder. Returns null on success,
+// otherwise an error text naming line and column (valid until the next tkLoad).
 const char* tkLoad(const char* fileName);
 const char* tkLoadBuffer(const char* text); // the same, from text in memory
 TkElement* tkGetHandle(const char* name);   // element the description named, or null
@@ -92,6 +94,7 @@ using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, ch
 using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);                          // MOTION_CB
 using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status);              // WHEEL_CB
 using TkIdleCb = int (*)();                                                                  // "IDLE_ACTION"
+using TkDropCb = int (*)(TkElement*, const char* path, int index); // DROPFILES_CB of a dialog (tk_drop.h)
 
 void tkSetFunction(const char* name, TkActionCb fn);
 void tkSetFunction(const char* name, TkKeyCb fn);
@@ -102,6 +105,8 @@ void tkSetFunction(const char* name, TkMotionCb fn);
 void tkSetFunction(const char* name, TkWheelCb fn);
 // The name "IDLE_ACTION" sets the function run whenever no event is waiting; null switches it off.
 void tkSetFunction(const char* name, TkIdleCb fn);
+// A dialog's "DROPFILES_CB" is called for each local file dropped on its window, index 0 first.
+void tkSetFunction(const char* name, TkDropCb fn);
 void tkSetFunction(const char* name, std::nullptr_t); // forgets the name (and switches the idle action off)
 
 // Mouse status strings passed to callbacks: [0] 'S' with Shift, [1] 'C' with Ctrl, [2] '1', [3] '2',
@@ -130,6 +135,16 @@ int tkGLUseFont(TkElement* glCanvas, int first, int count, unsigned listBase);
 // drawing area; the pointer stays valid until the canvas is resized or destroyed. Null for other kinds.
 std::uint32_t* tkCanvasPixels(TkElement* canvas, int* width, int* height);
 void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at the next repaint)
+
+// ---- Watching a file -----------------------------------------------------------------------------------
+// Calls fn on the GUI thread once changes to the file at path have settled (TK_WATCH_SETTLE_MS without a
+// further change): the file written in place, another file renamed or moved over it, or the file created
+// anew. The file's folder is watched with inotify through the main loop's file-descriptor callback, so
+// nothing runs while nothing changes. One file at a time: a new call replaces the watch; a null path or
+// function stops it, and so does tkClose. Returns 0, or -1 when the folder cannot be watched.
+using TkWatchCb = void (*)();
+constexpr int TK_WATCH_SETTLE_MS = 150;
+int tkWatchFile(const char* path, TkWatchCb fn);
 
 // ---- Clock ---------------------------------------------------------------------------------------------
 bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter

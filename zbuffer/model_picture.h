@@ -28,7 +28,7 @@ int renderModelPicture(const SnapshotCamera& camera, int width, int height, std:
 // a size outside 1 to 2^20.
 bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file);
 
-// The camera of prizma-render: the whole model (modelPictureBox) seen from viewDir (from the eye towards the
+// A camera for a picture of the whole model (modelPictureBox) seen from viewDir (from the eye towards the
 // model); width / height is the picture's aspect. A model that modelExtentFault refuses gets the unit box.
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
                               int height);

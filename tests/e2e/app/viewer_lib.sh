@@ -13,15 +13,16 @@ error_box=" Mensagem de Erro "
 help_status=" Os comandos abaixo podem ser acionados de acordo com as teclas indicadas. "
 model_status=" Use o mouse para manipular o modelo na tela. "
 
-# start_viewer: starts the viewer and waits until its first picture is on the screen; sets MAIN (the main
-# window), CANVAS_X, CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the screen) and pid.
+# start_viewer: starts the viewer (with the arguments in VIEWER_ARGS, if any) and waits until its first picture
+# is on the screen; sets MAIN (the main window), CANVAS_X, CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the
+# screen) and pid.
 start_viewer() {
     mkdir -p "$work/bin"
     cp "$viewer_exe" "$work/bin/prizma"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
     rm -f "$work/out" "$work/err" # a later start must not find the lines of an earlier one
-    ${VIEWER_WRAPPER:-} ./bin/prizma >"$work/out" 2>"$work/err" &
+    ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"} >"$work/out" 2>"$work/err" &
     pid=$!
     wait_shown "Prizma"
     MAIN=$WIN

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# prizma-render's exit status, messages and picture for good models and for each way a model can fail to read
-# or to be drawn. Usage: prizma_render_test.sh PRIZMA_RENDER SOURCE_DIR
+# prizma-render's exit status, messages and picture for good models, for each way a model can fail to read or
+# to be drawn (status 1), and for each kind of bad argument (status 2); every failure says why in one line on
+# standard error and writes no picture. Usage: prizma_render_test.sh PRIZMA_RENDER SOURCE_DIR
 set -u
 render=${1:?prizma-render}
 source_dir=${2:?source folder}
@@ -13,8 +14,13 @@ case_() {
     local name=$1 status=$2 message=$3 text=$4
     printf '%b' "$text" >"$work/$name.prz"
     rm -f "$work/$name.png"
-    "$render" "$work/$name.prz" "$work/$name.png" --size 64x48 >"$work/out" 2>"$work/err"
-    local got=$?
+    "$render" "$work/$name.prz" -o "$work/$name.png" --size 64x48 >"$work/out" 2>"$work/err"
+    check "$name" "$status" "$message" "$work/$name.png"
+}
+
+# check NAME EXPECTED_STATUS EXPECTED_STDERR PNG: the last run's status ($?), its stderr in $work/err.
+check() {
+    local got=$? name=$1 status=$2 message=$3 png=$4
     local err
     err=$(cat "$work/err")
     if [[ $got != "$status" ]]; then
@@ -26,10 +32,13 @@ case_() {
     elif [[ -z $message && -n $err ]]; then
         echo "FAIL $name: unexpected stderr \"$err\""
         failures=$((failures + 1))
-    elif [[ $status == 0 && ! -s $work/$name.png ]]; then
+    elif [[ $status != 0 && $(wc -l <"$work/err") != 1 ]]; then
+        echo "FAIL $name: stderr is not one line: \"$err\""
+        failures=$((failures + 1))
+    elif [[ $status == 0 && ! -s $png ]]; then
         echo "FAIL $name: no picture"
         failures=$((failures + 1))
-    elif [[ $status != 0 && -e $work/$name.png ]]; then
+    elif [[ $status != 0 && -e $png ]]; then
         echo "FAIL $name: a picture was written after a failure"
         failures=$((failures + 1))
     else
@@ -42,11 +51,11 @@ case_ Box 0 "" "$box%END\n"
 case_ NegativeHeight 0 "" "$box%SET.HEIGHT -2\n%END\n"
 case_ ZeroRadiusBesideABox 0 "" "$box%CREATE.BACK 2\n%SET.GEOM 1 1 0\n%SET.HEIGHT 3\n%END\n"
 case_ MissingEnd 1 "the file ends before %END" "$box"
-case_ BadKind 1 "line 4: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)" "$box%CREATE.BACK 3\n%END\n"
+case_ BadKind 1 "BadKind.prz:4:1: CREATE.BACK needs the kind 1 (quadrilateral) or 2 (circle)" "$box%CREATE.BACK 3\n%END\n"
 # a number of 63 characters: once the token that overran a fixed buffer
-case_ LongKind 1 "line 1: CREATE.BACK needs the kind" "%CREATE.BACK $(printf '9%.0s' {1..63})\n%END\n"
-case_ NanRadius 1 "line 2: SET.GEOM: a circle needs three finite numbers" "%CREATE.BACK 2\n%SET.GEOM 0 0 nan\n%END\n"
-case_ NegativeRadius 1 "line 2: SET.GEOM: a circle needs three finite numbers, the radius not negative" \
+case_ LongKind 1 "LongKind.prz:1:1: CREATE.BACK needs the kind" "%CREATE.BACK $(printf '9%.0s' {1..63})\n%END\n"
+case_ NanRadius 1 "NanRadius.prz:2:1: SET.GEOM: a circle needs three finite numbers" "%CREATE.BACK 2\n%SET.GEOM 0 0 nan\n%END\n"
+case_ NegativeRadius 1 "NegativeRadius.prz:2:1: SET.GEOM: a circle needs three finite numbers, the radius not negative" \
     "%CREATE.BACK 2\n%SET.GEOM 0 0 -1\n%END\n"
 case_ HugeRadius 1 "a primitive lies beyond +-1e15" "%CREATE.BACK 2\n%SET.GEOM 0 0 1e300\n%END\n"
 case_ FarCorner 1 "a primitive lies beyond +-1e15" "%CREATE.BACK 1\n%SET.GEOM 0 0 1e308 0 1 1 -1e308 1\n%END\n"
@@ -57,20 +66,65 @@ case_ OnePoint 1 "the model has no extent" "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%SE
 case_ QuadOfOnePoint 1 "the model has no extent" "%CREATE.BACK 1\n%SET.GEOM 2 2 2 2 2 2 2 2\n%END\n"
 case_ NoPrimitives 1 "the model has no primitives" "%END\n"
 
+case_ IndentedSecondCommand 1 "IndentedSecondCommand.prz:2:4: SET.HEIGHT: the height is not a finite number" \
+    "%CREATE.BACK 1\n   %SET.HEIGHT x\n%END\n"
+
 # a folder opens as a stream but cannot be read
 mkdir -p "$work/folder.prz"
-if "$render" "$work/folder.prz" "$work/folder.png" 2>"$work/err" >/dev/null ||
-    [[ $(cat "$work/err") != *"the file could not be read to its end"* ]]; then
-    echo "FAIL Folder: $(cat "$work/err")"
-    failures=$((failures + 1))
-else
-    echo "ok   Folder"
-fi
+"$render" "$work/folder.prz" -o "$work/folder.png" 2>"$work/err" >/dev/null
+check Folder 1 "folder.prz: the file could not be read to its end" "$work/folder.png"
+"$render" "$work/none.prz" -o "$work/none.png" 2>"$work/err"
+check MissingFile 1 "none.prz: No such file or directory" "$work/none.png"
+printf '%b' "$box%END\n" >"$work/box.prz"
+"$render" "$work/box.prz" -o "$work/no-folder/box.png" 2>"$work/err"
+check UnwritablePicture 1 "no-folder/box.png: cannot write the picture" "$work/no-folder/box.png"
 
-# the sample models draw
+# standard input, read whole or failing at a place
+printf '%b' "$box%END\n" | "$render" - -o "$work/stdin.png" --view z 2>"$work/err"
+check StandardInput 0 "" "$work/stdin.png"
+printf '%b' "$box%SET.COLOR\n" | "$render" - -o "$work/stdin-bad.png" 2>"$work/err" >/dev/null
+check StandardInputBad 1 "<stdin>:4:1: SET.COLOR: the colour name is missing" "$work/stdin-bad.png"
+
+# bad arguments: status 2, one line, no picture (run with a good model where one is needed)
+args_case() {
+    local name=$1 message=$2
+    shift 2
+    rm -f "$work/args.png"
+    "$render" "$@" >/dev/null 2>"$work/err"
+    check "$name" 2 "$message" "$work/args.png"
+}
+args_case NoArguments "no model file given"
+args_case NoOutput "no output file given" "$work/box.prz"
+args_case OldStyleOutput "more than one model file given" "$work/box.prz" "$work/args.png"
+args_case UnknownOption "unknown option --fov" "$work/box.prz" -o "$work/args.png" --fov 30
+args_case BadView "bad view \"top\"" "$work/box.prz" -o "$work/args.png" --view top
+args_case BadSize "bad size \"64x0\"" "$work/box.prz" -o "$work/args.png" --size 64x0
+args_case SizeWithoutValue "bad size" "$work/box.prz" -o "$work/args.png" --size
+
+# --help and --version: standard output, status 0, whatever else is given
+for flag in --help --version; do
+    if ! out=$("$render" "$flag" --bogus 2>"$work/err") || [[ -s $work/err ]] ||
+        [[ $out != *"prizma-render"* ]]; then
+        echo "FAIL $flag: \"$out\" $(cat "$work/err")"
+        failures=$((failures + 1))
+    else
+        echo "ok   $flag"
+    fi
+done
+
+# every sample model draws; the sample scene in every view, each view a picture of its own (how each view
+# matches the viewer's is the viewer's end-to-end test render_views.sh)
 for model in "$source_dir"/examples/*.prz; do
-    if ! "$render" "$model" "$work/sample.png" --size 64x48 2>"$work/err" || [[ ! -s $work/sample.png ]]; then
-        echo "FAIL $(basename "$model"): $(cat "$work/err")"
+    "$render" "$model" -o "$work/sample.png" --size 64x48 2>"$work/err"
+    check "$(basename "$model")" 0 "" "$work/sample.png"
+done
+for view in conic cylindrical x y z; do
+    "$render" "$source_dir/examples/scene.prz" -o "$work/scene-$view.png" --size 64x48 --view "$view" 2>"$work/err"
+    check "scene-$view" 0 "" "$work/scene-$view.png"
+done
+for view in cylindrical x y z; do
+    if cmp -s "$work/scene-conic.png" "$work/scene-$view.png"; then
+        echo "FAIL scene: the $view view is the conic one"
         failures=$((failures + 1))
     fi
 done

@@ -31,15 +31,15 @@ public:
         setUpSceneGL();
     }
     ~ViewCanvasRig() {
-        // This hub is not the canvas's own: the handlers leave it before they go, and then the canvas finds
-        // none of its own to delete.
+        // This hub is not the canvas's own: its handlers are detached before they go, so vgl_canvas_destroy
+        // no longer finds them, and they are deleted here.
         std::vector<VglHandler*> handlers;
-        for (auto* node = canvas->GetHandlers(); node; node = node->next)
+        for (auto* node = hub.GetHandlers(); node; node = node->next)
             handlers.push_back(node->element);
         hub.RemoveAllHandlers();
+        vgl_canvas_destroy(canvas);
         for (VglHandler* handler : handlers)
             delete handler;
-        vgl_canvas_destroy(canvas);
         clearModel();
         selectedPrm = nullptr;
         modelListValid = 0;

@@ -1,0 +1,23 @@
+// model_open.h - opening a model file into the main view, from wherever the path comes (the file dialog of
+// Ctrl+O, the command line, a file dropped on the window), and reloading it when the file changes on disk.
+//
+// showModelFile loads an opened stream as Ctrl+O does: on a read failure the message box " Mensagem de Erro "
+// / "\n Erro nos dados do arquivo lido!\n" and a redraw of what is left; on success the status line
+// " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a success the file just
+// opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled change reloads it in
+// place (reloadModel) without touching the view, and the status line says whether the reload read
+// (statusModelReloaded) or kept the last good model (statusReloadFailed). A load that fails stops the watch (what is left is no file's model).
+#pragma once
+
+#include <cstdio>
+
+struct TkElement;
+
+extern const char* const statusModelReloaded; // " Arquivo relido: ..."
+extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
+
+void showModelFile(FILE* stream);   // the second half of Ctrl+O; closes the stream
+void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
+// The main dialog's "DROPFILES_CB", registered as "drvDropFile": the status line cleared, then the first
+// dropped file opened with openModelAt (further files of the same drop are left alone). TK_DEFAULT.
+int drvDropFile(TkElement* dialog, const char* path, int index);

@@ -1,0 +1,62 @@
+// view_picture.cpp - a model drawn headless in one of the viewer's views (see view_picture.h).
+#include "tools/view_picture.h"
+
+#include "app/model_loading.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "vgl/VglCamera.h"
+#include "vgl/VglOffscreenCanvas.h"
+#include "vgl/vgl_api.h"
+#include "zbuffer/model_picture.h"
+#include "zbuffer/snapshot_readback.h"
+
+namespace {
+
+// The load's failure: the reader's reason with its place, or why the model cannot be drawn.
+ViewPictureFault loadFault() {
+    ViewPictureFault fault;
+    const ModelReadPlace place = readModelFailurePlace();
+    fault.reason = place.line > 0 ? readModelFailureReason() : loadModelFailure();
+    fault.line = place.line;
+    fault.column = place.column;
+    return fault;
+}
+
+// The model in the view on the canvas, once the model is loaded.
+ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int width, int height,
+                          std::vector<std::uint32_t>& pixels) {
+    ViewPictureFault fault;
+    view(canvas);
+    canvas->RunIdle();  // a deferred redraw of the view command
+    vgl_redraw(canvas); // the view's matrices current, as after the viewer's last redraw
+    SnapshotCamera camera{};
+    if (!snapshotCameraFromGL(camera)) {
+        fault.reason = "the view's camera cannot be read back";
+        return fault;
+    }
+    pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    if (!renderModelPicture(camera, width, height, pixels.data()))
+        fault.reason = "no memory for a picture of that size";
+    return fault;
+}
+
+} // namespace
+
+ViewPictureFault renderViewPicture(FILE* stream, ViewCommand view, int width, int height,
+                                   std::vector<std::uint32_t>& pixels) {
+    auto* canvas = new VglOffscreenCanvas(new VglCamera, width, height);
+    vgl_install_default_handlers(canvas);
+    ViewPictureFault fault;
+    if (!canvas->Ok()) {
+        fault.reason = "no off-screen OpenGL context (OSMesa)";
+    } else if (!loadModel(stream, canvas)) {
+        fault = loadFault();
+    } else if (!modelHead) {
+        fault.reason = "the model has no primitives";
+    } else {
+        fault = drawView(canvas, view, width, height, pixels);
+    }
+    clearModel();
+    vgl_canvas_destroy(canvas);
+    return fault;
+}
