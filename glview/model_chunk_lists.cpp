@@ -13,17 +13,6 @@ GLuint chunkBase = 0;  // first list of the block, 0: none
 int chunkCount = 0;    // lists in the block
 long chunkedPrims = 0; // length of the model when the block was compiled
 
-long modelLength() {
-    long n = 0;
-    if (Prm* p = modelHead) {
-        do {
-            ++n;
-            p = p->next;
-        } while (p != modelHead);
-    }
-    return n;
-}
-
 // Compiles chunk `index`, whose first primitive is `first`; returns the primitive after the chunk.
 Prm* compileChunk(int index, Prm* first) {
     glNewList(chunkBase + static_cast<GLuint>(index), GL_COMPILE);
