@@ -53,8 +53,9 @@ int selectPrmAt(double gx, double gy) {
     Prm* const previous = selectedPrm;
     selectedPrm = findPrmAt(gx, gy);
     if (selectedPrm) selectedPrm->selected = 1;
-    // A large model's list takes seconds to compile: not again when the picture would not change.
-    if (selectedPrm != previous || !modelListValid) rebuildModelList();
+    // A large model's list takes seconds to compile: not again when the picture would not change, and
+    // then only the chunks of the old and the new selection.
+    if (selectedPrm != previous || !modelListValid) refreshModelList(previous, selectedPrm);
     return selectedPrm != nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "glview/model_chunk_lists.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 
@@ -50,27 +51,40 @@ void setUpSceneGL() {
     }
 }
 
+void drawPrmGL(const Prm& p) {
+    if (p.selected) {
+        drawSelected(p);
+    } else {
+        setColor(p.color);
+        p.drawSolidGL();
+    }
+}
+
 void drawModelGL() {
     Prm* p = modelHead;
     if (!p) return;
     do {
-        if (p->selected) {
-            drawSelected(*p);
-        } else {
-            setColor(p->color);
-            p->drawSolidGL();
-        }
+        drawPrmGL(*p);
         p = p->next;
     } while (p != modelHead);
 }
 
+// List 1 calls the chunk lists in order: the same commands as drawModelGL in one pass.
 void rebuildModelList() {
+    const int chunks = compileModelChunks();
     glNewList(MODEL_LIST, GL_COMPILE);
-    if (modelHead) {
+    if (modelHead && chunks > 0) {
+        callModelChunks();
+        modelListValid = 1;
+    } else if (modelHead) { // no names left for the chunks: the whole model in list 1
         drawModelGL();
         modelListValid = 1;
     }
     glEndList();
+}
+
+void refreshModelList(const Prm* a, const Prm* b) {
+    if (!modelListValid || !recompileChunksOf(a, b)) rebuildModelList();
 }
 
 void drawModelScene() {

@@ -5,9 +5,12 @@
 // 0x00RRGGBB over 255). The selected primitive's faces are pushed slightly back in depth (polygon offset 1, 1)
 // so that its unlit red edges and corner points stay in front of them at every angle. Display list 1 holds
 // the model while modelListValid is 1; loading a model clears the flag and the next redraw recompiles it;
-// picking and height changes recompile it at once. The projection and model-view are the camera's, loaded
+// picking and height changes recompile it at once. List 1 calls the model's chunk lists (model_chunk_lists.h),
+// so that a change to one primitive recompiles its chunk only. The projection and model-view are the camera's, loaded
 // by the view library before the redraw; nothing here touches them.
 #pragma once
+
+class Prm;
 
 constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 
@@ -15,8 +18,12 @@ constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 // colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
 // block of lists made later (the help overlay's glyphs) never takes its name.
 void setUpSceneGL();
-void drawModelGL();      // every primitive, the selected one with its red edges
+void drawPrmGL(const Prm& p); // one primitive in its colour, with its red edges when selected
+void drawModelGL();           // every primitive, the selected one with its red edges
 void rebuildModelList(); // recompiles display list 1 (empty without a model); modelListValid <- 1 with one
+// Brings list 1 up to date after a change to primitives a and b (either may be null; a selection or height
+// change): only their chunks are recompiled when list 1 is current, else the whole list.
+void refreshModelList(const Prm* a, const Prm* b);
 // Grey 0.75 background, lighting on, list 1 (compiled first when stale) called. Inside an OpenGL selection
 // pass (the view library's search for a transform centre) the model is drawn directly instead.
 void drawModelScene();

@@ -61,6 +61,17 @@ void moveToBack(Prm* p) {
     insertBeforeHead(p);
 }
 
+long modelLength() {
+    long n = 0;
+    if (Prm* p = modelHead) {
+        do {
+            ++n;
+            p = p->next;
+        } while (p != modelHead);
+    }
+    return n;
+}
+
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax) {
     if (!modelHead) return 0;
     double x0, x1, y0, y1;

@@ -25,5 +25,6 @@ void moveToFront(Prm* p); // p, which is in the list, becomes the front primitiv
 void moveToBack(Prm* p);  // p, which is in the list, becomes the back primitive
 
 // Whole model
+long modelLength();                                                   // the number of primitives in the model
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax); // 1 and the box, or 0 when empty
 void clearModel();                                                    // deletes every primitive

@@ -24,17 +24,6 @@ private:
     FILE* stream_;
 };
 
-int count() {
-    int n = 0;
-    if (Prm* p = modelHead) {
-        do {
-            ++n;
-            p = p->next;
-        } while (p != modelHead);
-    }
-    return n;
-}
-
 class LoadModel : public ::testing::Test {
 protected:
     void expectBox(float xmin, float xmax, float ymin, float ymax, float zmin, float zmax) {
@@ -52,7 +41,7 @@ TEST_F(LoadModel, QuadrilateralSetsSizeBoxAndTheConicViewFromAbove) {
     modelListValid = 1;
     TextFile file("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%SET.HEIGHT 2\n%END\n");
     EXPECT_EQ(loadModel(file.get(), rig.canvas), 1);
-    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(modelLength(), 1);
     EXPECT_EQ(modelHead->kind, PRM_QUAD);
     EXPECT_EQ(selectedPrm, nullptr);
     EXPECT_EQ(modelListValid, 0);
@@ -71,7 +60,7 @@ TEST_F(LoadModel, QuadrilateralSetsSizeBoxAndTheConicViewFromAbove) {
 TEST_F(LoadModel, CircleAndDefaultQuadrilateralGiveSizeTwo) {
     TextFile file("%CREATE.BACK 2\n%SET.GEOM 0 0 1\n%CREATE.BACK 1\n%END\n");
     EXPECT_EQ(loadModel(file.get(), rig.canvas), 1);
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(modelLength(), 2);
     EXPECT_EQ(modelSize, 2);
 }
 
@@ -93,7 +82,7 @@ TEST_F(LoadModel, ReaderFailureKeepsWhatWasMadeAndLeavesTheView) {
     ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
     TextFile bad("%CREATE.BACK 2\n%SET.GEOM 10 10 5\n%CREATE.FRONT 7\n%END\n");
     EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0);
-    EXPECT_EQ(count(), 1); // the circle made before the bad creation
+    EXPECT_EQ(modelLength(), 1); // the circle made before the bad creation
     EXPECT_EQ(modelHead->kind, PRM_CIRCLE);
     EXPECT_EQ(modelSize, 50);
     expectBox(0, 4, 0, 3, 0, 4); // the camera still has the first model's box

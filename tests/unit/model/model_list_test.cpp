@@ -182,8 +182,10 @@ TEST_F(ModelListTest, DeletingTheLastPrimitiveEmptiesTheList) {
 TEST_F(ModelListTest, ClearModelDeletesEverything) {
     for (int i = 0; i < 5; ++i)
         new BoxPrm('a' + i, i % 2 == 0);
+    EXPECT_EQ(modelLength(), 5);
     clearModel();
     EXPECT_EQ(modelHead, nullptr);
+    EXPECT_EQ(modelLength(), 0);
     clearModel(); // an empty model stays empty
     EXPECT_EQ(modelHead, nullptr);
 }
