@@ -69,8 +69,11 @@ void drawModelGL() {
     } while (p != modelHead);
 }
 
-// List 1 calls the chunk lists in order: the same commands as drawModelGL in one pass.
+// List 1 calls the chunk lists in order: the same commands as drawModelGL in one pass. List 1 is made (empty)
+// before the chunks are named, so that their block cannot take its name in a context that has no lists yet.
 void rebuildModelList() {
+    glNewList(MODEL_LIST, GL_COMPILE);
+    glEndList();
     const int chunks = compileModelChunks();
     glNewList(MODEL_LIST, GL_COMPILE);
     if (modelHead && chunks > 0) {

@@ -48,10 +48,10 @@ protected:
         selectedPrm = nullptr;
         modelListValid = 0;
     }
-    // Scene state and a parallel view of the whole grid, tilted so that the walls show.
-    void prepareContext() {
+    // Scene state (unless told otherwise) and a parallel view of the whole grid, tilted so that the walls show.
+    void prepareContext(bool sceneSetUp = true) {
         glViewport(0, 0, kSize, kSize);
-        setUpSceneGL();
+        if (sceneSetUp) setUpSceneGL();
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-1, kSide + 1, -1, kSide + 1, -100, 100);
@@ -68,6 +68,8 @@ protected:
     // The same scene with every primitive drawn directly, no display list involved.
     std::vector<std::uint32_t> direct() {
         glClearColor(0.75f, 0.75f, 0.75f, 1.0f);
+        glEnable(GL_LIGHTING); // as drawModelScene does
+        glEnable(GL_LIGHT0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawModelGL();
         return gl->pixels();
@@ -135,3 +137,16 @@ TEST_F(ModelChunks, ABlockThatNoLongerFitsIsCompiledAfresh) {
 }
 
 } // namespace
+
+TEST_F(ModelChunks, ListOneIsNeverTakenByTheChunks) {
+    // A new context that has no lists at all (the model compiled before the scene was set up): the chunks'
+    // block must not be given name 1, which list 1 itself then overwrites.
+    gl.reset();
+    gl = std::make_unique<OsMesaContext>(kSize, kSize);
+    ASSERT_TRUE(gl->ok());
+    prepareContext(false);
+    ASSERT_FALSE(glIsList(MODEL_LIST));
+    modelListValid = 0;
+    const std::vector<std::uint32_t> listed = fromList();
+    EXPECT_EQ(listed, direct());
+}
