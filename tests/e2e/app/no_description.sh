@@ -10,6 +10,7 @@ title="Erro no arquivo prizma.led!"
 
 for dismiss in enter click close; do
     echo "case: $dismiss" >&2
+    rm -f "$work/out" "$work/err" # a new start must not find the lines of the one before
     ./bin/prizma >"$work/out" 2>"$work/err" &
     pid=$!
     wait_shown "$title"

@@ -67,7 +67,8 @@ choose_file() {
     before=$(mark)
     xdotool windowfocus --sync "$MAIN" key ctrl+o
     wait_shown "$file_dialog" "$before"
-    xdotool windowfocus --sync "$WIN" key ctrl+a BackSpace
+    focus_window "$WIN"
+    xdotool key ctrl+a BackSpace
     xdotool type --delay 2 "$1"
     xdotool key Return
     wait_hidden "$file_dialog" "$before"

@@ -96,6 +96,17 @@ click_item() {
     xdotool mousemove "$CX" "$CY" click --repeat "${3:-1}" --delay 80 1
 }
 
+# focus_window <window>: gives the window the keyboard and waits until the server says it has it (a window
+# that has only just been mapped may refuse the focus for a moment, and keys would go to the window before).
+focus_window() {
+    local deadline=$((SECONDS + 10))
+    until [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; do
+        ((SECONDS < deadline)) || fail "window $1 did not take the keyboard"
+        xdotool windowfocus --sync "$1" 2>/dev/null
+        sleep 0.05
+    done
+}
+
 # geometry <window>: sets X, Y, WIDTH, HEIGHT.
 geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
