@@ -5,7 +5,7 @@
 #include "vgl/VglNotifier.h"
 #include "vgl/VglViewSurface.h"
 #include "vgl/handlers/VglDragMath.h"
-#include "vgl/handlers/VglTransformCenterSpecifier.h"
+#include "vgl/handlers/VglTransformCenter.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "vgl/handlers/VglHandler.h"
 #include "vgl/handlers/VglModelRotation.h"
-#include "vgl/handlers/VglTransformCenterUser.h"
+#include "vgl/handlers/VglTransformCenter.h"
 
 class VglCamera;
 class VglViewSurface;

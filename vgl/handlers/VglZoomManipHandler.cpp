@@ -3,7 +3,7 @@
 
 #include "vgl/VglCamera.h"
 #include "vgl/VglNotifier.h"
-#include "vgl/handlers/VglTransformCenterUser.h"
+#include "vgl/handlers/VglTransformCenter.h"
 
 VglZoomManipHandler::VglZoomManipHandler(VglViewSurface* surface, VglHandler* manipHandler)
     : VglZoomHandler(surface), centerFinder(surface, kSelectionBufferSize) {

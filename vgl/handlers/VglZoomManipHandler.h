@@ -12,7 +12,7 @@
 #pragma once
 
 #include "vgl/handlers/VglCenterFromFrustum.h"
-#include "vgl/handlers/VglTransformCenterSpecifier.h"
+#include "vgl/handlers/VglTransformCenter.h"
 #include "vgl/handlers/VglZoomHandler.h"
 
 class VglZoomManipHandler : public VglZoomHandler, public VglTransformCenterSpecifier {

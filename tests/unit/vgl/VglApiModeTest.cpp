@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HandlerRig.h"
-#include "vgl/handlers/VglTransformCenterUser.h"
+#include "vgl/handlers/VglTransformCenter.h"
 #include "vgl/handlers/VglTransitionHandler.h"
 #include "vgl/handlers/VglZoomManipHandler.h"
 #include "vgl/vgl_api.h"

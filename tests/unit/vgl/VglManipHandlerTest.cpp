@@ -7,7 +7,7 @@
 
 #include "HandlerRig.h"
 #include "vgl/handlers/VglManipHandler.h"
-#include "vgl/handlers/VglTransformCenterSpecifier.h"
+#include "vgl/handlers/VglTransformCenter.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 
 #include "vgl/handlers/VglClosestHitProcessor.h"
 #include "vgl/handlers/VglSelection.h"
-#include "vgl/handlers/VglTransformCenterSpecifier.h"
-#include "vgl/handlers/VglTransformCenterUser.h"
+#include "vgl/handlers/VglTransformCenter.h"
 
 namespace {
 

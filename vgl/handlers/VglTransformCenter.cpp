@@ -1,7 +1,5 @@
-// VglTransformCenterUser.cpp - see VglTransformCenterUser.h.
-#include "vgl/handlers/VglTransformCenterUser.h"
-
-#include "vgl/handlers/VglTransformCenterSpecifier.h"
+// VglTransformCenter.cpp - see VglTransformCenter.h.
+#include "vgl/handlers/VglTransformCenter.h"
 
 VglTransformCenterUser::~VglTransformCenterUser() {
     if (ownsSpecifier) delete specifier;
@@ -11,4 +9,10 @@ void VglTransformCenterUser::SetSpecifier(VglTransformCenterSpecifier* newSpecif
     if (ownsSpecifier && specifier != newSpecifier) delete specifier;
     specifier = newSpecifier;
     ownsSpecifier = owned && newSpecifier != nullptr;
+}
+
+VglTransformCenterSpecifier::~VglTransformCenterSpecifier() = default;
+
+void VglTransformCenterSpecifier::AttachTo(VglTransformCenterUser* user) {
+    if (user) user->SetSpecifier(this, false);
 }
