@@ -43,9 +43,7 @@ status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after closing the window, not 0"
 grep -q "X error" "$work/err" && fail "X errors on standard error"
 
-rm -f "$work/out" "$work/err" # a new start must not find the lines of the one before
-./bin/prizma >"$work/out" 2>"$work/err" &
-pid=$!
+launch ./bin/prizma
 wait_shown "Prizma"
 xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit $pid

@@ -10,9 +10,7 @@ title="Erro no arquivo prizma.led!"
 
 for dismiss in enter click close; do
     echo "case: $dismiss" >&2
-    rm -f "$work/out" "$work/err" # a new start must not find the lines of the one before
-    ./bin/prizma >"$work/out" 2>"$work/err" &
-    pid=$!
+    launch ./bin/prizma
     wait_shown "$title"
     [[ $(grep -c '^tk: shown ' "$work/out") -eq 1 ]] || fail "another window was shown too"
     [[ $(xdotool search --name '.' | wc -l) -eq 1 ]] || fail "more than one named window on the display"

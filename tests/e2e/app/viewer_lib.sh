@@ -21,9 +21,7 @@ start_viewer() {
     cp "$viewer_exe" "$work/bin/prizma"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
-    rm -f "$work/out" "$work/err" # a later start must not find the lines of an earlier one
-    ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"} >"$work/out" 2>"$work/err" &
-    pid=$!
+    launch ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"}
     wait_shown "Prizma"
     MAIN=$WIN
     item datascreen "$SHOWN_AT" || fail "no GL canvas named datascreen"

@@ -9,9 +9,7 @@ cases=("key Return|1" "click Um|1" "click Dois|2" "click Tres|3" "key Escape|0")
 for case in "${cases[@]}"; do
     action=${case%|*} expected=${case#*|}
     echo "case: $action" >&2
-    rm -f "$work/out" "$work/err" # a new start must not find the lines of the one before
-    "$probe" alarm >"$work/out" 2>"$work/err" &
-    pid=$!
+    launch "$probe" alarm
     wait_shown "TkProbe Alarm"
     for caption in Um Dois Tres; do
         item "$caption" "$SHOWN_AT" || fail "no button '$caption'"

@@ -20,6 +20,14 @@ fail() {
     exit 1
 }
 
+# launch <command...>: starts the program under test in the background with its output in $work/out and
+# $work/err, emptied first (a wait must not find the lines of an earlier start), and sets pid.
+launch() {
+    rm -f "$work/out" "$work/err"
+    "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+}
+
 # mark: the number of complete lines in the program's output now.
 mark() {
     if [[ -f "$work/out" ]]; then wc -l <"$work/out"; else echo 0; fi

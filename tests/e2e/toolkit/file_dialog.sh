@@ -10,9 +10,7 @@ echo x >"$folder/notes.txt"
 
 # start_dialog [filter]: the probe's file dialog, focused, its path field emptied.
 start_dialog() {
-    rm -f "$work/out" "$work/err" # a new start must not find the lines of the one before
-    "$probe" file "${1:-*.*}" >"$work/out" 2>"$work/err" &
-    pid=$!
+    launch "$probe" file "${1:-*.*}"
     wait_shown "TkProbe Arquivo"
     xdotool windowfocus --sync "$WIN"
     xdotool key ctrl+a BackSpace
