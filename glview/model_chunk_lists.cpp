@@ -47,17 +47,17 @@ Prm* chunkStart(int index) {
     return p;
 }
 
-void releaseChunks() {
+} // namespace
+
+void releaseModelChunks() {
     if (chunkBase != 0 && glIsList(chunkBase)) glDeleteLists(chunkBase, chunkCount);
     chunkBase = 0;
     chunkCount = 0;
     chunkedPrims = 0;
 }
 
-} // namespace
-
 int compileModelChunks() {
-    releaseChunks();
+    releaseModelChunks();
     const long length = modelLength();
     if (length == 0) return 0;
     const int count = static_cast<int>((length + MODEL_CHUNK - 1) / MODEL_CHUNK);

@@ -15,6 +15,7 @@ constexpr int MODEL_CHUNK = 1024; // primitives per chunk list
 // Compiles every chunk of the current model into a new block of lists (the previous block is released) and
 // returns the number of chunks (0 without a model).
 int compileModelChunks();
+void releaseModelChunks(); // releases the block of lists (its context must be current)
 // Recompiles the chunks that hold a and b (either may be null); false when the block does not fit the
 // model (never compiled, another context, another length) and nothing was done.
 bool recompileChunksOf(const Prm* a, const Prm* b);

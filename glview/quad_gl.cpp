@@ -10,15 +10,6 @@
 
 namespace {
 
-// One face of the prism: its corners as indices into the prism's eight.
-struct Face {
-    int a, b, c, d;
-};
-
-// Bottom, top, then the four sides.
-constexpr Face PRISM_FACES[6] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
-                                 {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
-
 void vertex(const double p[3]) {
     glVertex3d(p[0], p[1], p[2]);
 }
@@ -38,20 +29,18 @@ void Quad::drawSolidGL() const {
     quadPrism(*this, c);
     glBegin(GL_QUADS);
     for (int f = 0; f < 6; ++f) {
-        const Face& face = PRISM_FACES[f];
+        const int* face = QUAD_PRISM_FACES[f];
         if (f == 0) {
             glNormal3d(0.0, 0.0, -1.0);
         } else if (f == 1) {
             glNormal3d(0.0, 0.0, 1.0);
         } else {
             double n[3];
-            quadNormal(c[face.a], c[face.b], c[face.c], c[face.d], n);
+            quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
             glNormal3dv(n);
         }
-        vertex(c[face.a]);
-        vertex(c[face.b]);
-        vertex(c[face.c]);
-        vertex(c[face.d]);
+        for (int k = 0; k < 4; ++k)
+            vertex(c[face[k]]);
     }
     glEnd();
 }

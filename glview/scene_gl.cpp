@@ -4,10 +4,15 @@
 #include <GL/gl.h>
 
 #include "glview/model_chunk_lists.h"
+#include "glview/model_instances.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 
+long instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
+
 namespace {
+
+bool drawnByInstances = false; // list 1 is empty and the model's records hold it
 
 void setColor(long color) {
     glColor3d(((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
@@ -19,16 +24,26 @@ bool inSelectionPass() {
     return mode == GL_SELECT;
 }
 
+// The lighting the instances' program reproduces: colour-tracking materials, both sides lit.
+bool sceneLightingSetUp() {
+    GLint twoSided = 0;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && !glIsEnabled(GL_NORMALIZE) &&
+           !glIsEnabled(GL_RESCALE_NORMAL);
+}
+
+bool drawByInstances() {
+    return modelHead && sceneLightingSetUp() && modelLength() >= instancedModelMinimum &&
+           buildModelInstances();
+}
+
 void drawSelected(const Prm& p) {
     glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
     setColor(p.color);
     p.drawSolidGL();
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glColor3d(1.0, 0.0, 0.0);
-    glDisable(GL_LIGHTING);
-    p.drawEdgesGL();
-    glEnable(GL_LIGHTING);
+    drawEdgesInRed(p);
 }
 
 } // namespace
@@ -60,6 +75,13 @@ void drawPrmGL(const Prm& p) {
     }
 }
 
+void drawEdgesInRed(const Prm& p) {
+    glColor3d(1.0, 0.0, 0.0);
+    glDisable(GL_LIGHTING);
+    p.drawEdgesGL();
+    glEnable(GL_LIGHTING);
+}
+
 void drawModelGL() {
     Prm* p = modelHead;
     if (!p) return;
@@ -69,11 +91,20 @@ void drawModelGL() {
     } while (p != modelHead);
 }
 
-// List 1 calls the chunk lists in order: the same commands as drawModelGL in one pass. List 1 is made (empty)
-// before the chunks are named, so that their block cannot take its name in a context that has no lists yet.
+// Where the context can draw instances, list 1 stays empty and the model is drawn from its records;
+// elsewhere list 1 calls the chunk lists in order: the same commands as drawModelGL in one pass. List 1 is
+// made (empty) before the chunks are named, so that their block cannot take its name in a context that has
+// no lists yet.
 void rebuildModelList() {
     glNewList(MODEL_LIST, GL_COMPILE);
     glEndList();
+    drawnByInstances = drawByInstances();
+    if (drawnByInstances) {
+        releaseModelChunks();
+        modelListValid = 1;
+        return;
+    }
+    releaseModelInstances();
     const int chunks = compileModelChunks();
     glNewList(MODEL_LIST, GL_COMPILE);
     if (modelHead && chunks > 0) {
@@ -87,7 +118,8 @@ void rebuildModelList() {
 }
 
 void refreshModelList(const Prm* a, const Prm* b) {
-    if (!modelListValid || !recompileChunksOf(a, b)) rebuildModelList();
+    if (!modelListValid || !(drawnByInstances ? updateModelInstances(a, b) : recompileChunksOf(a, b)))
+        rebuildModelList();
 }
 
 void drawModelScene() {
@@ -95,9 +127,11 @@ void drawModelScene() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!modelListValid) rebuildModelList();
+    if (!modelListValid || (drawnByInstances && !modelInstancesCurrent())) rebuildModelList();
     if (inSelectionPass())
         drawModelGL(); // Mesa's selection mode crashes on the compiled solids of extruded circles
+    else if (drawnByInstances)
+        drawModelInstances();
     else
         glCallList(MODEL_LIST);
 }

@@ -6,8 +6,9 @@
 // so that its unlit red edges and corner points stay in front of them at every angle. Display list 1 holds
 // the model while modelListValid is 1; loading a model clears the flag and the next redraw recompiles it;
 // picking and height changes recompile it at once. List 1 calls the model's chunk lists (model_chunk_lists.h),
-// so that a change to one primitive recompiles its chunk only. The projection and model-view are the camera's, loaded
-// by the view library before the redraw; nothing here touches them.
+// so that a change to one primitive recompiles its chunk only. A very large model is drawn by instances
+// instead (below), list 1 then staying empty; the flag and the calls are the same. The projection and
+// model-view are the camera's, loaded by the view library before the redraw; nothing here touches them.
 #pragma once
 
 class Prm;
@@ -18,13 +19,26 @@ constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 // colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
 // block of lists made later (the help overlay's glyphs) never takes its name.
 void setUpSceneGL();
-void drawPrmGL(const Prm& p); // one primitive in its colour, with its red edges when selected
-void drawModelGL();           // every primitive, the selected one with its red edges
-void rebuildModelList(); // recompiles display list 1 (empty without a model); modelListValid <- 1 with one
-// Brings list 1 up to date after a change to primitives a and b (either may be null; a selection or height
-// change): only their chunks are recompiled when list 1 is current, else the whole list.
+// Models of at least this many primitives are drawn by instances (model_instances.h) where the context can
+// and the scene's lighting is set up; smaller ones, and every model elsewhere, from display lists. Both draw
+// the same pixels. On Mesa's software renderer lists redraw three to four times faster below this size, but they
+// hold about 2.9 KB per primitive and compile at about 40,000 primitives a second; from here on their
+// memory (over 2 GB) and compile time outweigh that, and instances (128 bytes each, written at once) redraw
+// about as fast.
+constexpr long INSTANCED_MODEL_MINIMUM = 750000;
+extern long instancedModelMinimum; // INSTANCED_MODEL_MINIMUM; tests and benchmarks change it
+
+void drawPrmGL(const Prm& p);      // one primitive in its colour, with its red edges when selected
+void drawEdgesInRed(const Prm& p); // its edges and corner points, unlit red
+void drawModelGL();                // every primitive, the selected one with its red edges
+// Recompiles display list 1 (empty without a model), or writes a large model's instances; modelListValid <- 1
+// with a model.
+void rebuildModelList();
+// Brings the model's drawing up to date after a change to primitives a and b (either may be null; a selection
+// or height change): only their chunks are recompiled, or their records rewritten, when it is current; else
+// all of it.
 void refreshModelList(const Prm* a, const Prm* b);
-// Grey 0.75 background, lighting on, list 1 (compiled first when stale) called. Inside an OpenGL selection
+// Grey 0.75 background, lighting on, list 1 or the instances (made first when stale) drawn. Inside an OpenGL selection
 // pass (the view library's search for a transform centre) the model is drawn directly instead.
 void drawModelScene();
 bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead

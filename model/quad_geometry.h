@@ -13,3 +13,7 @@ void quadNormal(const double p0[3], const double p1[3], const double p2[3], cons
 // the top ring at z = height, anticlockwise, so both faces look outwards. Corners 0 and 4 are always the
 // quadrilateral's corner 0; 5 stands above 3, 6 above 2 and 7 above 1.
 void quadPrism(const Quad& q, double corners[8][3]);
+
+// The prism's six faces as indices into its corners, each looking outwards: bottom, top, then the four sides.
+constexpr int QUAD_PRISM_FACES[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
+                                        {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};

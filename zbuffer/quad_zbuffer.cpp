@@ -32,10 +32,8 @@ void Quad::drawSolidZbuffer() const {
         z[i] = c[i][2];
     }
     zbProjectCorners(set, 0, 8, x, y, z);
-    static const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 7, 1},
-                                    {1, 7, 6, 2}, {2, 6, 5, 3}, {3, 5, 4, 0}};
     for (int f = 0; f < 6; ++f) {
-        const int* face = faces[f];
+        const int* face = QUAD_PRISM_FACES[f];
         if (!zbFacetMayShow(set, face, 4)) continue;
         double n[3] = {0.0, 0.0, f == 0 ? -1.0 : 1.0}; // bottom faces down, top up
         if (f >= 2) quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);

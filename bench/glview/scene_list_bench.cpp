@@ -1,9 +1,10 @@
 // scene_list_bench.cpp - the model's display list on Mesa's llvmpipe (OSMesa), as the viewer uses it:
 //   read     the model file into the model list
-//   compile  rebuildModelList (display list 1 from every primitive's solid) and glFinish
-//   frame    the viewer's model redraw (clear, glCallList (1)) and glFinish; the median of three
+//   compile  rebuildModelList (display list 1, or for a large model its instances' records) and glFinish
+//   frame    the viewer's model redraw (clear, list 1 or the instances) and glFinish; the median of three
 //   select   a selection change in the middle of the model (the list is brought up to date) and glFinish
 //   list MB  the growth of the resident memory from before the compile to after the first frame
+// PRIZMA_BENCH_DRAWING=lists or =instances draws every model the one way, whatever its size.
 // The camera looks at the whole model from above, tilted by 30 degrees so that the walls show. The picture's
 // hash closes the output: two builds that draw the same pixels print the same hash; with PRIZMA_BENCH_PICTURE
 // set to a file name the picture is also saved there (PPM) for a closer look.
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     std::fclose(in);
     const double read = seconds() - start;
     setUpSceneGL();
+    if (const char* drawing = std::getenv("PRIZMA_BENCH_DRAWING"))
+        instancedModelMinimum = std::strcmp(drawing, "instances") == 0 ? 0 : LONG_MAX;
     loadCamera(width, height);
     const long before = residentMB();
     start = seconds();
@@ -136,8 +140,9 @@ int main(int argc, char** argv) {
     glFinish();
     const double select = seconds() - start;
     frame();
-    std::printf("read %.3f s, compile %.3f s, frame %.3f s, select %.3f s, list %ld MB\n", read, compile,
-                frames[1], select, grown);
+    std::printf("%s: read %.3f s, compile %.3f s, frame %.3f s, select %.3f s, list %ld MB\n",
+                modelLength() >= instancedModelMinimum ? "instances" : "lists", read, compile, frames[1],
+                select, grown);
     std::printf("picture %016llx (selected: %s)\n",
                 static_cast<unsigned long long>(pictureHash(width, height)), selectedPrm ? "one" : "none");
     clearModel();

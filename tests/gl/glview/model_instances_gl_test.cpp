@@ -1,0 +1,267 @@
+// The model drawn by instances on Mesa (off-screen): the same pixels as drawing every primitive directly, for
+// every kind of solid, every sample model and views from above, below, inside and through a scaled
+// model-view; a change to one primitive rewrites its record; a new context or model builds afresh.
+#include <GL/gl.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gl/support/osmesa_context.h"
+#include "glview/model_instances.h"
+#include "glview/picking.h"
+#include "glview/scene_gl.h"
+#include "model/circ.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "model/quad.h"
+
+namespace {
+
+constexpr int kSize = 200;
+
+struct View {
+    const char* name;
+    double tilt, turn; // degrees about x, then about z
+    double scale;      // a model-view scale (the view library's wheel)
+    bool parallel;
+    double eyeDistance; // perspective: the eye's distance from the model's centre
+};
+
+const View kViews[] = {
+    {"from above", -35, 20, 1.0, false, 3.0},
+    {"from below", 150, -30, 1.0, false, 3.0},
+    {"parallel, along y", -90, 0, 1.0, true, 0},
+    {"scaled model-view", -50, 60, 1.7, false, 3.0},
+    {"close, inside the solids", -80, 10, 1.0, false, 0.25},
+};
+
+class ModelInstances : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gl = std::make_unique<OsMesaContext>(kSize, kSize);
+        ASSERT_TRUE(gl->ok());
+        ASSERT_TRUE(modelInstancesSupported()) << "Mesa offers OpenGL 4.2 in the compatibility profile";
+        setUpSceneGL();
+        modelListValid = 0;
+        helpShown = 0;
+        instancedModelMinimum = 0; // every model by instances, unless the lists are asked for
+    }
+    void TearDown() override {
+        clearModel();
+        selectedPrm = nullptr;
+        modelListValid = 0;
+        instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
+    }
+    // A camera on the model's box, centred and fitted to a unit size.
+    void loadView(const View& v) {
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        modelBox(xmin, xmax, ymin, ymax);
+        double size = xmax - xmin > ymax - ymin ? xmax - xmin : ymax - ymin;
+        if (size <= 0) size = 1;
+        glViewport(0, 0, kSize, kSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        if (v.parallel)
+            glOrtho(-0.8, 0.8, -0.8, 0.8, -10, 10);
+        else
+            glFrustum(-0.05, 0.05, -0.05, 0.05, 0.1, 20);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        if (!v.parallel) glTranslated(0, 0, -v.eyeDistance);
+        glRotated(v.tilt, 1, 0, 0);
+        glRotated(v.turn, 0, 0, 1);
+        glScaled(v.scale / size, v.scale / size, v.scale / size);
+        glTranslated(-(xmin + xmax) / 2, -(ymin + ymax) / 2, -size / 8);
+    }
+    std::vector<std::uint32_t> byInstances() {
+        drawModelScene();
+        return gl->pixels();
+    }
+    std::vector<std::uint32_t> fromLists() {
+        instancedModelMinimum = LONG_MAX;
+        drawModelScene();
+        instancedModelMinimum = 0;
+        return gl->pixels();
+    }
+    // The picture from display lists; the next draw by instances builds its records afresh.
+    std::vector<std::uint32_t> reference() {
+        modelListValid = 0;
+        std::vector<std::uint32_t> picture = fromLists();
+        modelListValid = 0;
+        return picture;
+    }
+    // Pixels that differ between the two pictures, with the first few places for the failure message.
+    static std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int count = 0;
+        std::string where;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i] == b[i]) continue;
+            if (++count <= 5) {
+                char text[80];
+                std::snprintf(text, sizeof text, " (%zu, %zu) %06x/%06x", i % kSize, i / kSize, a[i], b[i]);
+                where += text;
+            }
+        }
+        return std::to_string(count) + " pixels differ" + where;
+    }
+    void expectSameEverywhere(const char* model) {
+        for (const View& v : kViews) {
+            loadView(v);
+            const std::vector<std::uint32_t> expected = reference();
+            EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ") << model << ", " << v.name;
+        }
+    }
+    std::unique_ptr<OsMesaContext> gl;
+};
+
+Circ* circle(double cx, double cy, double r, double h, long color) {
+    Circ* c = new Circ(false);
+    c->cx = cx;
+    c->cy = cy;
+    c->radius = r;
+    c->height = h;
+    c->color = color;
+    return c;
+}
+
+Quad* quad(const double (&xy)[4][2], double h, long color) {
+    Quad* q = new Quad(false);
+    for (int k = 0; k < 4; ++k)
+        q->setVertex(k, xy[k][0], xy[k][1]);
+    q->height = h;
+    q->color = color;
+    return q;
+}
+
+// Every kind of solid: tall and flat circles (one of radius 0), prisms given either way round, a flat
+// quadrilateral, a bent one, and faces at equal depths where the list's order decides.
+void buildKinds() {
+    circle(0.3, 0.2, 1.1, 1.5, 0xC03020);
+    circle(2.9, 0.1, 0.7, 0.0, 0x20C030);
+    circle(1.5, 2.5, 0.0, 1.0, 0x2030C0);
+    quad({{2, 2}, {4, 2}, {4, 4}, {2, 4}}, 1.5, 0xE0E020);   // anticlockwise, same top as the first circle
+    quad({{-2, 2}, {-2, 4}, {0, 4}, {0, 2}}, 0.8, 0x20E0E0); // clockwise
+    quad({{-2, -2}, {0, -2.5}, {0.5, -0.5}, {-2.2, 0}}, 0.0, 0xE020E0);
+    quad({{1, -3}, {3.5, -2.6}, {3, -1}, {1.4, -1.2}}, 2.0, 0x808080);
+    circle(3.0, 3.0, 0.9, 1.5, 0x604020); // its top level with the square under it: drawn after, it loses
+    quad({{0, 0.2}, {1, 0.2}, {1, 1.2}, {0, 1.2}}, 1.5, 0x4060A0); // level with the first circle's top
+}
+
+TEST_F(ModelInstances, EveryKindOfSolidLooksAsDrawnFromLists) {
+    buildKinds();
+    expectSameEverywhere("kinds");
+}
+
+TEST_F(ModelInstances, TheSampleModelsLookAsDrawnFromLists) {
+    const char* root = std::getenv("PRIZMA_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    for (const char* name : {"scene.prz", "overlap.prz", "shapes.prz", "flat.prz"}) {
+        const std::string path = std::string(root) + "/examples/" + name;
+        FILE* in = std::fopen(path.c_str(), "r");
+        ASSERT_NE(in, nullptr) << path;
+        ASSERT_EQ(readModel(in), 1) << path;
+        std::fclose(in);
+        expectSameEverywhere(name);
+        clearModel();
+    }
+}
+
+// A row of squares and circles in turn, seen from above at a tilt.
+std::vector<Prm*> buildRow(int count) {
+    std::vector<Prm*> prims;
+    for (int i = 0; i < count; ++i) {
+        const double x = i * 1.2;
+        if (i % 2)
+            prims.push_back(circle(x + 0.5, 0.5, 0.45, 0.3 + 0.1 * (i % 4), 0x203040L * (i % 5 + 1)));
+        else
+            prims.push_back(
+                quad({{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, 0.2 * (i % 3), 0x302010L * (i % 5 + 1)));
+    }
+    return prims;
+}
+
+void select(const std::vector<Prm*>& prims, Prm* p) {
+    for (Prm* q : prims)
+        q->selected = 0;
+    selectedPrm = p;
+    if (p) p->selected = 1;
+}
+
+TEST_F(ModelInstances, TheSelectedPrimitiveShowsItsEdgesInItsPlace) {
+    const std::vector<Prm*> prims = buildRow(9);
+    loadView(kViews[0]);
+    for (int which : {0, 4, 8}) {
+        select(prims, prims[which]);
+        const std::vector<std::uint32_t> expected = reference();
+        EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ") << "selected " << which;
+    }
+}
+
+TEST_F(ModelInstances, APickOrAColourChangeRewritesTheNamedRecordsOnly) {
+    const std::vector<Prm*> prims = buildRow(9);
+    const long kept = prims[6]->color;
+    loadView(kViews[0]);
+    select(prims, prims[4]);
+    prims[2]->color = 0xFF00FF;
+    const std::vector<std::uint32_t> expected = reference(); // the fifth selected, the third recoloured
+    select(prims, nullptr);
+    prims[2]->color = 0x302010L * 3;
+    const std::vector<std::uint32_t> unselected = reference();
+
+    byInstances();
+    ASSERT_TRUE(modelInstancesCurrent());
+    ASSERT_EQ(selectPrmAt(4 * 1.2 + 0.5, 0.5), 1); // a pick on the fifth: its record and edges follow
+    ASSERT_EQ(selectedPrm, prims[4]);
+    prims[2]->color = 0xFF00FF;
+    prims[6]->color = 0x00FFFF; // changed but not refreshed: the screen keeps its old colour
+    const std::vector<std::uint32_t> stale = byInstances();
+    refreshModelList(prims[2], nullptr);
+    EXPECT_NE(byInstances(), stale) << "the rewritten record shows its new colour";
+    EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ");
+
+    prims[2]->color = 0x302010L * 3;
+    prims[6]->color = kept;
+    refreshModelList(prims[2], nullptr);
+    ASSERT_EQ(selectPrmAt(-5, -5), 0); // the ground: no selection, no edges
+    EXPECT_EQ(differences(byInstances(), unselected), "0 pixels differ");
+}
+
+TEST_F(ModelInstances, ANewContextOrModelLengthBuildsAfresh) {
+    buildRow(6);
+    loadView(kViews[0]);
+    byInstances();
+    Prm* added = circle(3, 3, 1, 1, 0xFF0000);
+    EXPECT_FALSE(updateModelInstances(added, nullptr)) << "the model grew";
+    refreshModelList(added, nullptr);
+    loadView(kViews[0]); // the same view of the larger box in both contexts
+    const std::vector<std::uint32_t> grown = byInstances();
+    EXPECT_EQ(differences(grown, reference()), "0 pixels differ");
+
+    gl.reset(); // the canvas recreated: its context knows none of the names
+    gl = std::make_unique<OsMesaContext>(kSize, kSize);
+    ASSERT_TRUE(gl->ok());
+    setUpSceneGL();
+    loadView(kViews[0]);
+    EXPECT_FALSE(modelInstancesCurrent());
+    EXPECT_EQ(differences(byInstances(), grown), "0 pixels differ");
+    EXPECT_TRUE(modelInstancesCurrent());
+}
+
+TEST_F(ModelInstances, WithoutTheSceneStateTheModelIsDrawnFromLists) {
+    // The program lights as the scene's set-up does; in a context without it the lists draw the model.
+    gl.reset();
+    gl = std::make_unique<OsMesaContext>(kSize, kSize);
+    ASSERT_TRUE(gl->ok());
+    buildRow(4);
+    loadView(kViews[0]);
+    const std::vector<std::uint32_t> drawn = byInstances();
+    EXPECT_FALSE(modelInstancesCurrent());
+    EXPECT_EQ(differences(drawn, reference()), "0 pixels differ");
+}
+
+} // namespace
