@@ -32,11 +32,6 @@ bool sceneLightingSetUp() {
            !glIsEnabled(GL_RESCALE_NORMAL);
 }
 
-bool drawByInstances() {
-    return modelHead && sceneLightingSetUp() && modelLength() >= instancedModelMinimum &&
-           buildModelInstances();
-}
-
 void drawSelected(const Prm& p) {
     glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
@@ -91,17 +86,21 @@ void drawModelGL() {
     } while (p != modelHead);
 }
 
-// Where the context can draw instances, list 1 stays empty and the model is drawn from its records;
-// elsewhere list 1 calls the chunk lists in order: the same commands as drawModelGL in one pass. List 1 is
-// made (empty) before the chunks are named, so that their block cannot take its name in a context that has
-// no lists yet.
+// A large model where the context can draw instances: list 1 stays empty and the model is drawn from its
+// records. Before the scene is set up (a model given at start-up is drawn once before the canvas's first
+// reshape) nothing is made for a large model and the next redraw decides, rather than compiling lists of
+// it for nothing. Elsewhere list 1 calls the chunk lists in order: the same commands as drawModelGL in one
+// pass. List 1 is made (empty) before the chunks are named, so that their block cannot take its name in a
+// context that has no lists yet.
 void rebuildModelList() {
     glNewList(MODEL_LIST, GL_COMPILE);
     glEndList();
-    drawnByInstances = drawByInstances();
-    if (drawnByInstances) {
+    const bool large = modelHead && modelLength() >= instancedModelMinimum;
+    const bool setUp = sceneLightingSetUp();
+    drawnByInstances = large && setUp && buildModelInstances();
+    if (drawnByInstances || (large && !setUp)) {
         releaseModelChunks();
-        modelListValid = 1;
+        modelListValid = drawnByInstances ? 1 : 0;
         return;
     }
     releaseModelInstances();

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <vector>
 
+#include "glview/frame_memory.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "model/model_list.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: scene_list_bench <model.prz> [width height]\n");
         return 2;
     }
+    keepFreedMemoryForReuse(); // as the viewer does
     const int width = argc > 3 ? std::atoi(argv[2]) : 800, height = argc > 3 ? std::atoi(argv[3]) : 600;
     std::vector<std::uint8_t> buffer(static_cast<size_t>(width) * height * 4);
     const int attribs[] = {

@@ -252,16 +252,23 @@ TEST_F(ModelInstances, ANewContextOrModelLengthBuildsAfresh) {
     EXPECT_TRUE(modelInstancesCurrent());
 }
 
-TEST_F(ModelInstances, WithoutTheSceneStateTheModelIsDrawnFromLists) {
-    // The program lights as the scene's set-up does; in a context without it the lists draw the model.
+TEST_F(ModelInstances, BeforeTheSceneIsSetUpALargeModelWaitsForIt) {
+    // A model given at start-up is drawn once before the canvas's first reshape sets the lighting up: nothing
+    // is made of it then (neither lists nor records), and the redraw after the set-up draws it.
     gl.reset();
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
     ASSERT_TRUE(gl->ok());
     buildRow(4);
     loadView(kViews[0]);
-    const std::vector<std::uint32_t> drawn = byInstances();
+    const std::vector<std::uint32_t> before = byInstances();
+    EXPECT_EQ(modelListValid, 0);
     EXPECT_FALSE(modelInstancesCurrent());
-    EXPECT_EQ(differences(drawn, reference()), "0 pixels differ");
+    for (std::uint32_t pixel : before)
+        ASSERT_EQ(pixel, 0xBFBFBFu) << "only the background";
+    setUpSceneGL();
+    const std::vector<std::uint32_t> after = byInstances();
+    EXPECT_TRUE(modelInstancesCurrent());
+    EXPECT_EQ(differences(after, reference()), "0 pixels differ");
 }
 
 } // namespace
