@@ -109,23 +109,15 @@ void complain(const char* what, const char* log) {
                  what, log);
 }
 
-bool compiled(GLuint shader) {
+// Whether a shader compiled or a program linked (status), the log reported otherwise.
+bool succeeded(GLuint object, GLenum status, void (*get)(GLuint, GLenum, GLint*),
+               void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* failure) {
     GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    get(object, status, &ok);
     if (ok == GL_TRUE) return true;
     char log[2048] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    complain("does not compile", log);
-    return false;
-}
-
-bool linked(GLuint program) {
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
-    char log[2048] = "";
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    complain("does not link", log);
+    getLog(object, sizeof log, nullptr, log);
+    complain(failure, log);
     return false;
 }
 
@@ -148,7 +140,7 @@ GLuint buildInstanceProgram() {
     const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
     glShaderSource(shader, 1, &kVertexSource, nullptr);
     glCompileShader(shader);
-    if (!compiled(shader)) {
+    if (!succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "does not compile")) {
         glDeleteShader(shader);
         return 0;
     }
@@ -156,7 +148,7 @@ GLuint buildInstanceProgram() {
     glAttachShader(program, shader);
     glLinkProgram(program);
     glDeleteShader(shader); // freed with the program
-    if (!linked(program)) {
+    if (!succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "does not link")) {
         glDeleteProgram(program);
         return 0;
     }
