@@ -5,16 +5,13 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <map>
 #include <vector>
 
+#include "glview/instance_mesh.h"
 #include "glview/instance_program.h"
 #include "glview/scene_gl.h"
 #include "model/circ.h"
-#include "model/circle_steps.h"
 #include "model/model_list.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
@@ -27,78 +24,6 @@ GLuint program = 0, meshBuffer = 0, indexBuffer = 0, recordBuffer = 0, vertexArr
 long recordCount = 0;    // primitives in the buffer
 long selectedIndex = -1; // the selected primitive's place in the list, -1: none
 const Prm* selectedPrim = nullptr;
-
-// The shared mesh: per vertex, what a circle and what a quadrilateral make of it.
-struct MeshVertex {
-    float circle[4];     // rim index, on top, normal kind (0 down, 1 up, 2 radial), used
-    float quad[4];       // prism corner, face, used by a prism, used by a flat quadrilateral
-    double direction[2]; // cos t_k and sin t_k of the rim point
-};
-
-// A triangle fan and a quadrilateral cut into triangles as the fixed pipeline cuts them.
-void addFan(std::vector<MeshVertex>& mesh, float top, float normalKind) {
-    for (int t = 0; t + 2 <= CIRCLE_SEGMENTS; ++t) {
-        const int rim[3] = {0, t + 1, (t + 2) % CIRCLE_SEGMENTS};
-        for (int k : rim)
-            mesh.push_back({{float(k), top, normalKind, 1.0f}, {}, {}});
-    }
-}
-
-void addWall(std::vector<MeshVertex>& mesh) {
-    static const int kQuadTriangles[6] = {0, 1, 3, 1, 2, 3};
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
-        // the wall's quadrilateral: P_k on top, P_k at the bottom, P_(k+1) at the bottom, P_(k+1) on top
-        const float rim[4] = {float(k), float(k), float((k + 1) % CIRCLE_SEGMENTS),
-                              float((k + 1) % CIRCLE_SEGMENTS)};
-        const float top[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-        for (int v : kQuadTriangles)
-            mesh.push_back({{rim[v], top[v], 2.0f, 1.0f}, {}, {}});
-    }
-}
-
-void addQuadUses(std::vector<MeshVertex>& mesh) {
-    static const int kQuadTriangles[6] = {0, 1, 3, 1, 2, 3};
-    for (std::size_t i = 0; i < mesh.size(); ++i) {
-        float* q = mesh[i].quad;
-        if (i >= 36) continue; // {0, 0, 0, 0}: no quadrilateral uses it
-        const int face = static_cast<int>(i / 6);
-        q[0] = float(QUAD_PRISM_FACES[face][kQuadTriangles[i % 6]]);
-        q[1] = float(face);
-        q[2] = 1.0f;
-        q[3] = i < 6 ? 1.0f : 0.0f; // a flat quadrilateral: the bottom face's corners are its own
-    }
-}
-
-// The mesh's triangles as indices into its distinct vertices, so that a vertex shared by several triangles is
-// worked out once per primitive.
-struct Mesh {
-    std::vector<MeshVertex> vertices;
-    std::vector<GLushort> indices;
-};
-
-Mesh makeMesh() {
-    std::vector<MeshVertex> corners; // the triangles' corners, three by three
-    addFan(corners, 0.0f, 0.0f);
-    addFan(corners, 1.0f, 1.0f);
-    addWall(corners);
-    addQuadUses(corners);
-    Mesh mesh;
-    std::map<std::array<float, 8>, GLushort> known;
-    double rim[CIRCLE_SEGMENTS][2];
-    circleRim(0.0, 0.0, 1.0, rim); // 0 + 1 * cos t_k: the directions themselves
-    for (MeshVertex& v : corners) {
-        const int k = static_cast<int>(v.circle[0]);
-        v.direction[0] = rim[k][0];
-        v.direction[1] = rim[k][1];
-        std::array<float, 8> key;
-        std::copy(v.circle, v.circle + 4, key.begin());
-        std::copy(v.quad, v.quad + 4, key.begin() + 4);
-        const auto found = known.emplace(key, static_cast<GLushort>(mesh.vertices.size()));
-        if (found.second) mesh.vertices.push_back(v);
-        mesh.indices.push_back(found.first->second);
-    }
-    return mesh;
-}
 
 void floatPointer(GLuint location, int size, std::size_t offset, GLsizei stride) {
     glEnableVertexAttribArray(location);
@@ -120,7 +45,7 @@ void integerPointer(GLuint location, int size, std::size_t offset) {
 
 // The vertex array: the mesh per vertex, the records per instance.
 void makeVertexArray() {
-    const Mesh mesh = makeMesh();
+    const InstanceMesh mesh = makeInstanceMesh();
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &meshBuffer);

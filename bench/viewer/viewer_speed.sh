@@ -3,7 +3,7 @@
 #   open    Ctrl+O through the file dialog: from Enter in the dialog to the first complete frame of the model
 #   peak    the viewer's peak resident memory once that frame is on the screen (VmHWM)
 #   drag    a left drag in the canvas (one motion): from the button's release to the finished redraws
-#   frame   the f key after that drag: one redraw of the whole model from its display list
+#   frame   the f key after that drag: one redraw of the whole model (display lists, or instances for a large one)
 #   snap    Ctrl+S: from the key to the snapshot window's finished picture
 # Each run starts a fresh viewer; the medians of the runs close the output. The model is the grid of
 # examples/generate-large.sh, made on the first run and kept in /tmp.

@@ -59,7 +59,8 @@ done
 last=$(rss_kb)
 echo "snapshots: $cycles cycles, resident size after cycle 10 ${warm:-?} kB, at the end $last kB"
 quit "snapshot cycles"
-if ldd "$viewer_exe" | grep -q libasan; then
+# (ldd's whole output first: with pipefail, grep -q leaving early can fail the pipeline)
+if [[ "$(ldd "$viewer_exe")" == *libasan* ]]; then
     echo "snapshots: growth not judged in a sanitizer build"
 elif ((cycles >= 10 && last > warm + growth_kb)); then
     fail "the resident size grew from $warm kB to $last kB"

@@ -3,8 +3,8 @@
 # toolkit's test events on (e2e_lib.sh), which also say every status line and height text the program sets
 # ("tk: set topmsg TITLE <text>", "tk: set heightval VALUE <text>").
 source "$(dirname "${BASH_SOURCE[0]}")/../toolkit/e2e_lib.sh"
-viewer_exe=$1
-viewer_led=$2
+viewer_exe=$(realpath "$1") # absolute: start_viewer copies it from the work folder
+viewer_led=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 models=$(cd "$here/../../../examples" && pwd)
 fixtures=$(cd "$here/../../fixtures" && pwd)
