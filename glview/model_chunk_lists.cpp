@@ -28,15 +28,8 @@ Prm* compileChunk(int index, Prm* first) {
 
 // Index of p's chunk, or -1 when p is not in the model.
 int chunkOf(const Prm* p) {
-    if (!p || !modelHead) return -1;
-    long i = 0;
-    const Prm* q = modelHead;
-    do {
-        if (q == p) return static_cast<int>(i / MODEL_CHUNK);
-        ++i;
-        q = q->next;
-    } while (q != modelHead);
-    return -1;
+    const long i = modelIndexOf(p);
+    return i < 0 ? -1 : static_cast<int>(i / MODEL_CHUNK);
 }
 
 // The first primitive of chunk `index`.

@@ -163,21 +163,8 @@ void endInstances() {
     glUseProgram(0);
 }
 
-// The place of p in the model list, or -1.
-long indexOf(const Prm* p) {
-    if (!p || !modelHead) return -1;
-    long i = 0;
-    const Prm* q = modelHead;
-    do {
-        if (q == p) return i;
-        ++i;
-        q = q->next;
-    } while (q != modelHead);
-    return -1;
-}
-
 void rewriteRecord(const Prm* p) {
-    const long i = indexOf(p);
+    const long i = modelIndexOf(p);
     if (i < 0) return;
     InstanceRecord r;
     fillInstanceRecord(*p, r);

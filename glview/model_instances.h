@@ -29,7 +29,7 @@ static_assert(sizeof(InstanceRecord) == 128, "the program's attribute offsets as
 void fillInstanceRecord(const Prm& p, InstanceRecord& r); // the record of p's solid
 
 // Whether instanced drawing can be used in the current context (OpenGL 4.2, compatibility profile, and a
-// program that compiles); asked once per context.
+// program that compiles); the program is kept for the context's later calls.
 bool modelInstancesSupported();
 // Writes every primitive's record into a new buffer (the previous one is released); false without a model
 // or when the current context cannot draw instances.

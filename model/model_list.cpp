@@ -72,6 +72,18 @@ long modelLength() {
     return n;
 }
 
+long modelIndexOf(const Prm* p) {
+    if (!p || !modelHead) return -1;
+    long i = 0;
+    const Prm* q = modelHead;
+    do {
+        if (q == p) return i;
+        ++i;
+        q = q->next;
+    } while (q != modelHead);
+    return -1;
+}
+
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax) {
     if (!modelHead) return 0;
     double x0, x1, y0, y1;

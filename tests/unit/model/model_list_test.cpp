@@ -104,6 +104,22 @@ TEST_F(ModelListTest, CreationAtFrontAndBackOrdersTheWalk) {
     EXPECT_EQ(walk(), "DCABE");
 }
 
+TEST_F(ModelListTest, IndexOfCountsFromTheFront) {
+    BoxPrm* a = new BoxPrm('A', false);
+    BoxPrm* b = new BoxPrm('B', false);
+    BoxPrm* c = new BoxPrm('C', true); // CAB
+    EXPECT_EQ(modelIndexOf(c), 0);
+    EXPECT_EQ(modelIndexOf(a), 1);
+    EXPECT_EQ(modelIndexOf(b), 2);
+    EXPECT_EQ(modelIndexOf(nullptr), -1);
+    delete a;
+    EXPECT_EQ(modelIndexOf(b), 1);
+    unlinkPrm(c); // out of the list, not deleted
+    EXPECT_EQ(modelIndexOf(c), -1);
+    EXPECT_EQ(modelIndexOf(b), 0);
+    delete c;
+}
+
 TEST_F(ModelListTest, FirstPrimitiveCreatedAtTheFrontIsAloneToo) {
     new BoxPrm('A', true);
     EXPECT_EQ(walk(), "A");
