@@ -25,8 +25,8 @@ void moveToFront(Prm* p); // p, which is in the list, becomes the front primitiv
 void moveToBack(Prm* p);  // p, which is in the list, becomes the back primitive
 
 // Whole model
-long modelLength(); // the number of primitives in the model
-long modelIndexOf(
-    const Prm* p); // p's place from the front (0 first), or -1 when p is null or not in the model
+// p's place from the front (0 first), or -1 when p is null or not in the model
+long modelIndexOf(const Prm* p);
+long modelLength();                                                   // the number of primitives in the model
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax); // 1 and the box, or 0 when empty
 void clearModel();                                                    // deletes every primitive
