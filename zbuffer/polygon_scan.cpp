@@ -5,7 +5,8 @@
 // from the top row down; on each row an active edge first steps (x -= dxdy, z -= dzdy) and then crosses the
 // row at column truncate(x), so the upper end's own column is never used as a crossing. The steps are
 // repeated subtractions, and the order of the edge table (a finished edge is replaced by the last one)
-// decides the order of equal columns after the sort: a band scan repeats both from the top row.
+// decides the order of equal columns after the sort: a band scan takes the same steps and removals from
+// the top row down to its own first row.
 //
 // Spans. A pair of crossings (xl, zl), (xr, zr) with xl < xr fills columns xl + 1 .. xr: the left crossing's
 // pixel is left out, the right one's is filled. Depth starts at zl + dz with dz = (zr - zl) / (xr - xl) and
@@ -155,15 +156,153 @@ inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
     return crossings;
 }
 
+// Steps an edge over the rows lo .. hi of its own (none when lo > hi) by the same repeated subtractions as
+// stepEdges; two edges at once, whose chains of subtractions do not wait for each other.
+inline void stepRows(EdgeRecord& e, int rows) {
+    double x = e.x, z = e.z;
+    for (; rows > 0; --rows) {
+        x -= e.dxdy;
+        z -= e.dzdy;
+    }
+    e.x = x;
+    e.z = z;
+}
+
+inline void stepRows(EdgeRecord& a, int rowsA, EdgeRecord& b, int rowsB) {
+    const int both = rowsA < rowsB ? rowsA : rowsB;
+    double xa = a.x, za = a.z, xb = b.x, zb = b.z;
+    for (int k = 0; k < both; ++k) {
+        xa -= a.dxdy;
+        za -= a.dzdy;
+        xb -= b.dxdy;
+        zb -= b.dzdy;
+    }
+    a.x = xa;
+    a.z = za;
+    b.x = xb;
+    b.z = zb;
+    stepRows(a, rowsA - both);
+    stepRows(b, rowsB - both);
+}
+
+// The rows of [stop, top] an edge is stepped on: those it covers.
+inline int rowsCovered(const EdgeRecord& e, int top, int stop) {
+    const int hi = e.ymax - 1 < top ? e.ymax - 1 : top;
+    const int lo = e.ymin > stop ? e.ymin : stop;
+    return hi >= lo ? hi - lo + 1 : 0;
+}
+
+// Leaves the table as stepEdges leaves it after rows top, top - 1, ..., stop, without the crossings: a band
+// below the polygon's top row starts from there. Each edge is stepped once on every row it covers, whatever
+// its slot, so the steps are taken edge by edge; finished edges then leave the table on the rows where
+// stepEdges removes them, in its order.
+inline void skipRows(EdgeRecord* edges, int& count, int top, int stop) {
+    int i = 0;
+    for (; i + 1 < count; i += 2)
+        stepRows(edges[i], rowsCovered(edges[i], top, stop), edges[i + 1],
+                 rowsCovered(edges[i + 1], top, stop));
+    if (i < count) stepRows(edges[i], rowsCovered(edges[i], top, stop));
+    for (int y = top; y >= stop && count > 0;) {
+        int highest = edges[0].ymin; // rows at or above every ymin remove nothing
+        for (int k = 1; k < count; ++k)
+            if (edges[k].ymin > highest) highest = edges[k].ymin;
+        if (y >= highest) {
+            y = highest - 1;
+            continue;
+        }
+        for (int k = 0; k < count; ++k) // a finished edge moved into slot k waits for a later row
+            if (y < edges[k].ymin) edges[k] = edges[--count];
+        --y;
+    }
+}
+
+// Whether every row meets the polygon's boundary at most twice: going round it, its rows rise once and fall
+// once. Then each row from the lowest vertex's up to the row below the highest's crosses exactly two edges,
+// one on each side, and the order of the edge table never matters.
+inline bool risesOnceFallsOnce(const ZbRasterVertex* v, int n) {
+    int turns = 0, first = 0, last = 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = v[i + 1 < n ? i + 1 : 0].py - v[i].py;
+        if (d == 0) continue;
+        const int direction = d > 0 ? 1 : -1;
+        if (first == 0)
+            first = direction;
+        else if (direction != last)
+            ++turns;
+        last = direction;
+    }
+    return turns + (last != first) == 2;
+}
+
+constexpr int kTwoSidedEdges = 8; // polygons with more edges take the general scan
+
+// The next edge in order (highest upper row first) that crosses row y; null when the next one has not
+// been reached. Edges wholly above y are passed over.
+inline EdgeRecord* nextCrossing(EdgeRecord* const* order, int count, int& next, int y) {
+    for (; next < count; ++next) {
+        EdgeRecord* e = order[next];
+        if (e->ymax <= y) return nullptr;
+        if (e->ymin <= y) return order[next++];
+    }
+    return nullptr;
+}
+
+// The scan of a polygon whose rows rise once and fall once: on each row the two edges crossing it step and
+// bound the span, as the general scan steps and pairs them.
+template <class Runs>
+void scanTwoSided(EdgeRecord* table, int count, int top, int bottom, int rowHi, const ZbScanTarget& t,
+                  const Runs& runs) {
+    EdgeRecord* order[kTwoSidedEdges];
+    for (int i = 0; i < count; ++i) { // highest upper row first
+        int j = i;
+        for (; j > 0 && order[j - 1]->ymax < table[i].ymax; --j)
+            order[j] = order[j - 1];
+        order[j] = &table[i];
+    }
+    int y = top;
+    if (y > rowHi) { // above the band: the edges only step
+        for (int i = 0; i < count; ++i)
+            stepRows(table[i], rowsCovered(table[i], top, rowHi + 1));
+        y = rowHi;
+    }
+    int next = 0;
+    EdgeRecord* a = nullptr;
+    EdgeRecord* b = nullptr;
+    for (; y >= bottom; --y) {
+        if (!a || y < a->ymin) a = nextCrossing(order, count, next, y);
+        if (!b || y < b->ymin) b = nextCrossing(order, count, next, y);
+        if (!a || !b) continue; // the top row: no edge reaches it
+        a->x -= a->dxdy;
+        a->z -= a->dzdy;
+        b->x -= b->dxdy;
+        b->z -= b->dzdy;
+        const Crossing ca{static_cast<std::int32_t>(a->x), a->z}, cb{static_cast<std::int32_t>(b->x), b->z};
+        std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
+        if (ca.x < cb.x)
+            fillSpan(row, t.width, y, ca, cb, runs);
+        else if (cb.x < ca.x)
+            fillSpan(row, t.width, y, cb, ca, runs);
+    }
+}
+
 template <class Runs>
 void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi, EdgeRecord* table, Crossing* c,
           const ZbScanTarget& t, const Runs& runs) {
     int ymin, ymax;
     int edges = edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
-    for (int y = ymax; y >= bottom && edges > 0; --y) {
+    if (bottom > rowHi) return; // every row of the polygon lies above the band
+    if (edges <= kTwoSidedEdges && risesOnceFallsOnce(v, n)) {
+        scanTwoSided(table, edges, ymax, bottom, rowHi, t, runs);
+        return;
+    }
+    int y = ymax;
+    if (y > rowHi) { // above the band: the edges only step
+        skipRows(table, edges, y, rowHi + 1);
+        y = rowHi;
+    }
+    for (; y >= bottom && edges > 0; --y) {
         const int count = stepEdges(table, edges, c, y);
-        if (y > rowHi) continue; // above the band: the edges only step
         std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
         if (count == 2) {
             // the sort puts two crossings in order by swapping them unless the first is strictly left;
