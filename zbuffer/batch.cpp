@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -32,6 +33,7 @@ constexpr int kSlabs = 8;                     // slabs of rows the last queue is
 constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
 constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) items ...
 constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
+constexpr std::size_t kTwoThreadClear = 1u << 20; // bytes of depth buffer: less is cleared on one thread
 
 struct Lane {
     PolygonQueue queue;
@@ -166,6 +168,22 @@ void zbEndBatch() {
     scanLastQueue();
     gathering = nullptr;
     batchThread = false;
+}
+
+void zbClearPicture() {
+    const ZbScanTarget target = zbBufferTarget();
+    std::uint32_t* depth = target.depth;
+    const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(target.width) * target.height;
+    const auto zeroDepth = [depth, bytes](ZbScanScratch&) { std::memset(depth, 0, bytes); };
+    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && c2dActiveCanvas && secondThreadPays() &&
+        helper.give(zeroDepth, lanes[0].scratch)) {
+        c2dClear();
+        helper.stop(); // the depth buffer is zeroed here if the helper has not begun
+        return;
+    }
+    zbWaitForBatchScans();
+    c2dClear();
+    if (depth) std::memset(depth, 0, bytes);
 }
 
 void zbSetSecondThread(ZbSecondThread use) {

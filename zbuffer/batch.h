@@ -32,6 +32,11 @@ void zbEndBatch();   // scans what the batch still holds and closes it
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
 
+// The active canvas takes its background colour and the depth buffer is zeroed, the two at once on two
+// cores where that pays. Inside an open batch, once the second thread is done with its queue, the two are
+// cleared on this thread.
+void zbClearPicture();
+
 // When a second thread is used: only while a core is idle (the default: on a busy machine the second
 // thread would mostly wait for the scheduler), always, or never. The picture is the same either way; tests
 // try both.

@@ -1,15 +1,14 @@
 // zbuffer_bench.cpp - the software Z-buffer against Mesa's llvmpipe on the same facets at 1920 x 1080.
 //
-// Ours: clear the canvas image to grey, zero the depth buffer, then for every facet zbBeginPolygon, one
-// prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch (drawn on both cores where that
-// pays; the "_immediate" rows draw each polygon at once, on one core). Mesa: glClear + draw + glFinish +
+// Ours: clear the canvas image to grey and zero the depth buffer (zbClearPicture), then for every facet
+// zbBeginPolygon, one prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch (drawn on
+// both cores where that pays; the "_immediate" rows draw each polygon at once, on one core). Mesa: glClear + draw + glFinish +
 // glReadPixels.
 // Both are timed in wall-clock time (llvmpipe renders on worker threads); the CPU time of our rows that
 // may use a second thread is that of the whole process. The counter "agree" is the
 // fraction of pixels on which the two pictures have the same colour.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "bench/zbuffer/bench_scenes.h"
@@ -29,8 +28,7 @@ using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
     c2dBackground(0xBFBFBF);
-    c2dClear();
-    std::memset(zbDepthBuffer, 0, sizeof(std::uint32_t) * kWidth * kHeight);
+    zbClearPicture();
 }
 
 void renderOurs(const BenchScene& scene, bool batch = true) {

@@ -165,4 +165,32 @@ TEST_F(Batches, BatchIsDroppedWhenTheRasterChangedBeforeItsEnd) {
     EXPECT_EQ(depths(), std::vector<std::uint32_t>(16, 0u));
 }
 
+// A picture large enough for the clear to take a second thread, with one and with none; and a small one
+// inside an open batch.
+TEST_F(Batches, ClearPictureTakesTheBackgroundAndZeroesEveryDepth) {
+    const struct {
+        int width, height;
+        ZbSecondThread use;
+        bool inBatch;
+    } cases[] = {{1024, 512, ZB_SECOND_THREAD_ALWAYS, false},
+                 {1024, 512, ZB_SECOND_THREAD_NEVER, false},
+                 {10, 10, ZB_SECOND_THREAD_ALWAYS, true}};
+    for (const auto& c : cases) {
+        open(c.width, c.height);
+        c2dSetTrace(nullptr, nullptr);
+        polygon(0xFF0000, {{0, 0, 0.2}, {9, 1, 0.2}, {5, 9, 0.2}}, 9);
+        ASSERT_NE(depths(), std::vector<std::uint32_t>(image.size(), 0u));
+        zbSetSecondThread(c.use);
+        if (c.inBatch) zbBeginBatch();
+        c2dBackground(0x123456);
+        zbClearPicture();
+        if (c.inBatch) zbEndBatch();
+        zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
+        EXPECT_EQ(image, std::vector<std::uint32_t>(image.size(), 0x123456u)) << c.width << "x" << c.height;
+        EXPECT_EQ(depths(), std::vector<std::uint32_t>(image.size(), 0u)) << c.width << "x" << c.height;
+        c2dKill(canvas);
+        canvas = nullptr;
+    }
+}
+
 } // namespace
