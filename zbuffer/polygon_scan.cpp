@@ -156,8 +156,8 @@ inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
     return crossings;
 }
 
-// Steps an edge over the rows lo .. hi of its own (none when lo > hi) by the same repeated subtractions as
-// stepEdges; two edges at once, whose chains of subtractions do not wait for each other.
+// Steps an edge rows times by the repeated subtractions of stepEdges. The second form steps two edges at
+// once, whose chains of subtractions do not wait for each other.
 inline void stepRows(EdgeRecord& e, int rows) {
     double x = e.x, z = e.z;
     for (; rows > 0; --rows) {
