@@ -247,23 +247,16 @@ inline EdgeRecord* nextCrossing(EdgeRecord* const* order, int count, int& next, 
     return nullptr;
 }
 
-// The scan of a polygon whose rows rise once and fall once: on each row the two edges crossing it step and
-// bound the span, as the general scan steps and pairs them.
+// The scan, from row y down to row bottom, of a polygon whose rows rise once and fall once: on each row the
+// two edges crossing it step and bound the span, as the general scan steps and pairs them.
 template <class Runs>
-void scanTwoSided(EdgeRecord* table, int count, int top, int bottom, int rowHi, const ZbScanTarget& t,
-                  const Runs& runs) {
+void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanTarget& t, const Runs& runs) {
     EdgeRecord* order[kTwoSidedEdges];
     for (int i = 0; i < count; ++i) { // highest upper row first
         int j = i;
         for (; j > 0 && order[j - 1]->ymax < table[i].ymax; --j)
             order[j] = order[j - 1];
         order[j] = &table[i];
-    }
-    int y = top;
-    if (y > rowHi) { // above the band: the edges only step
-        for (int i = 0; i < count; ++i)
-            stepRows(table[i], rowsCovered(table[i], top, rowHi + 1));
-        y = rowHi;
     }
     int next = 0;
     EdgeRecord* a = nullptr;
@@ -292,14 +285,14 @@ void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi, EdgeRecord* tabl
     int edges = edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
     if (bottom > rowHi) return; // every row of the polygon lies above the band
-    if (edges <= kTwoSidedEdges && risesOnceFallsOnce(v, n)) {
-        scanTwoSided(table, edges, ymax, bottom, rowHi, t, runs);
-        return;
-    }
     int y = ymax;
     if (y > rowHi) { // above the band: the edges only step
         skipRows(table, edges, y, rowHi + 1);
         y = rowHi;
+    }
+    if (edges <= kTwoSidedEdges && risesOnceFallsOnce(v, n)) {
+        scanTwoSided(table, edges, y, bottom, t, runs);
+        return;
     }
     for (; y >= bottom && edges > 0; --y) {
         const int count = stepEdges(table, edges, c, y);
