@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 
+#include "glview/instance_program.h"
 #include "model/circle_steps.h"
 #include "model/quad_geometry.h"
 
@@ -18,7 +19,7 @@ void addFan(std::vector<MeshVertex>& mesh, float top, float normalKind) {
     for (int t = 0; t + 2 <= CIRCLE_SEGMENTS; ++t) {
         const int rim[3] = {0, t + 1, (t + 2) % CIRCLE_SEGMENTS};
         for (int k : rim)
-            mesh.push_back({{float(k), top, normalKind, 1.0f}, {}, {}});
+            mesh.push_back({{float(k), top, normalKind, 0.0f}, {}, {}});
     }
 }
 
@@ -29,20 +30,18 @@ void addWall(std::vector<MeshVertex>& mesh) {
                               float((k + 1) % CIRCLE_SEGMENTS)};
         const float top[4] = {1.0f, 0.0f, 0.0f, 1.0f};
         for (int v : kQuadCut)
-            mesh.push_back({{rim[v], top[v], 2.0f, 1.0f}, {}, {}});
+            mesh.push_back({{rim[v], top[v], 2.0f, 0.0f}, {}, {}});
     }
 }
 
-// What a quadrilateral makes of the first 36 corners: its prism's six faces, two triangles each.
-void addQuadUses(std::vector<MeshVertex>& mesh) {
-    for (std::size_t i = 0; i < mesh.size(); ++i) {
-        float* q = mesh[i].quad;
-        if (i >= 36) continue; // {0, 0, 0, 0}: no quadrilateral uses it
-        const int face = static_cast<int>(i / 6);
-        q[0] = float(QUAD_PRISM_FACES[face][kQuadCut[i % 6]]);
-        q[1] = float(face);
-        q[2] = 1.0f;
-        q[3] = i < 6 ? 1.0f : 0.0f; // a flat quadrilateral: the bottom face's corners are its own
+// The quadrilateral's part: its prism's six faces, two triangles each.
+void addPrism(std::vector<MeshVertex>& mesh) {
+    for (int i = 0; i < INSTANCE_QUAD_CORNERS; ++i) {
+        const int face = i / 6;
+        const float flat = i < 6 ? 1.0f : 0.0f; // a flat quadrilateral: the bottom face's corners are its own
+        mesh.push_back({{0.0f, 0.0f, 0.0f, 1.0f},
+                        {float(QUAD_PRISM_FACES[face][kQuadCut[i % 6]]), float(face), 1.0f, flat},
+                        {}});
     }
 }
 
@@ -53,7 +52,7 @@ InstanceMesh makeInstanceMesh() {
     addFan(corners, 0.0f, 0.0f);
     addFan(corners, 1.0f, 1.0f);
     addWall(corners);
-    addQuadUses(corners);
+    addPrism(corners);
     InstanceMesh mesh;
     std::map<std::array<float, 8>, GLushort> known;
     double rim[CIRCLE_SEGMENTS][2];

@@ -15,14 +15,16 @@ layout(location = 0) in vec4 circleVertex;
 layout(location = 1) in vec4 quadVertex;
 layout(location = 2) in uvec4 centreBits; // doubles as two 32-bit halves, the low one first
 layout(location = 3) in uvec2 radiusBits;
-layout(location = 4) in vec2 heightKind;
-layout(location = 5) in vec3 rgb;
+layout(location = 4) in vec2 circleHeightKind;
+layout(location = 5) in vec3 circleRgb;
 layout(location = 6) in vec4 corners01;
 layout(location = 7) in vec4 corners23;
 layout(location = 8) in vec4 normals0;
 layout(location = 9) in vec4 normals1;
 layout(location = 10) in vec4 normals2;
 layout(location = 11) in uvec4 rimBits; // cos t_k and sin t_k of the vertex's rim point, as the centre
+layout(location = 12) in vec2 quadHeightKind;
+layout(location = 13) in vec3 quadRgb;
 
 dvec3 centreRadius() {
     return dvec3(packDouble2x32(centreBits.xy), packDouble2x32(centreBits.zw), packDouble2x32(radiusBits));
@@ -81,10 +83,12 @@ bool quadPoint(float height, bool flatQuad, out vec3 position, out vec3 normal) 
 }
 
 void main() {
-    float height = heightKind.x;
-    int kind = int(heightKind.y);
+    bool circlePart = circleVertex.w < 0.5;
+    int kind = int(circlePart ? circleHeightKind.y : quadHeightKind.y); // 0: the instance lacks the part
     vec3 position, normal;
-    bool used = kind == 0 ? circlePoint(height, position, normal) : quadPoint(height, kind == 2, position, normal);
+    bool used = kind != 0 && (circlePart ? circlePoint(circleHeightKind.x, position, normal)
+                                         : quadPoint(quadHeightKind.x, kind == 2, position, normal));
+    vec3 rgb = circlePart ? circleRgb : quadRgb;
     if (!used) { // all at one point: the triangle has no area and is dropped
         gl_Position = vec4(0.0, 0.0, 0.0, 1.0);
         gl_FrontColor = gl_BackColor = vec4(0.0);

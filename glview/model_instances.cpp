@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,10 +20,23 @@
 namespace {
 
 constexpr std::size_t kUploadRecords = 1 << 15; // records written to the buffer at a time
+constexpr long kShortMeshRun =
+    64; // instances of one kind: a shorter run of them is drawn with the whole mesh
+
+// The parts of the mesh a draw walks.
+enum Part { WHOLE_MESH, CIRCLE_PART, QUAD_PART };
+
+// Consecutive instances drawn with one call.
+struct Run {
+    long first, count;
+    Part part;
+};
 
 GLuint program = 0, meshBuffer = 0, indexBuffer = 0, recordBuffer = 0, vertexArray = 0;
-long recordCount = 0;    // primitives in the buffer
-long selectedIndex = -1; // the selected primitive's place in the list, -1: none
+long primitiveCount = 0;     // primitives the records hold
+std::vector<long> firstPrim; // each instance's first primitive: its place in the list
+std::vector<Run> runs;       // every instance, in order
+long selectedIndex = -1;     // the selected primitive's place in the list, -1: none
 const Prm* selectedPrim = nullptr;
 
 void floatPointer(GLuint location, int size, std::size_t offset, GLsizei stride) {
@@ -65,8 +79,10 @@ void makeVertexArray() {
     glBindBuffer(GL_ARRAY_BUFFER, recordBuffer);
     integerPointer(INSTANCE_CENTRE, 4, offsetof(InstanceRecord, centreRadius));
     integerPointer(INSTANCE_RADIUS, 2, offsetof(InstanceRecord, centreRadius) + 2 * sizeof(double));
-    instancePointer(INSTANCE_HEIGHT_KIND, 2, offsetof(InstanceRecord, height));
-    instancePointer(INSTANCE_RGB, 3, offsetof(InstanceRecord, rgb));
+    instancePointer(INSTANCE_CIRCLE_HEIGHT_KIND, 2, offsetof(InstanceRecord, circleHeight));
+    instancePointer(INSTANCE_CIRCLE_RGB, 3, offsetof(InstanceRecord, circleRgb));
+    instancePointer(INSTANCE_QUAD_HEIGHT_KIND, 2, offsetof(InstanceRecord, quadHeight));
+    instancePointer(INSTANCE_QUAD_RGB, 3, offsetof(InstanceRecord, quadRgb));
     for (GLuint i = 0; i < 2; ++i)
         instancePointer(INSTANCE_CORNERS + i, 4, offsetof(InstanceRecord, corners) + 16 * i);
     for (GLuint i = 0; i < 3; ++i)
@@ -83,7 +99,9 @@ bool madeHere() {
 // Forgets the names without releasing them (they belong to a context that may be gone).
 void forget() {
     program = meshBuffer = indexBuffer = recordBuffer = vertexArray = 0;
-    recordCount = 0;
+    primitiveCount = 0;
+    firstPrim.clear();
+    runs.clear();
     selectedIndex = -1;
     selectedPrim = nullptr;
 }
@@ -98,23 +116,33 @@ bool prepareContext() {
     return true;
 }
 
+void fillRgb(long color, float* rgb) {
+    rgb[0] = static_cast<float>(((color >> 16) & 0xFF) / 255.0);
+    rgb[1] = static_cast<float>(((color >> 8) & 0xFF) / 255.0);
+    rgb[2] = static_cast<float>((color & 0xFF) / 255.0);
+}
+
 void fillCircle(const Circ& c, InstanceRecord& r) {
     r.centreRadius[0] = c.cx;
     r.centreRadius[1] = c.cy;
     r.centreRadius[2] = c.radius;
-    r.kind = INSTANCE_KIND_CIRCLE;
+    r.circleHeight = static_cast<float>(c.height);
+    r.circleKind = INSTANCE_CIRCLE_SOLID;
+    fillRgb(c.color, r.circleRgb);
 }
 
 void fillQuad(const Quad& q, InstanceRecord& r) {
+    r.quadHeight = static_cast<float>(q.height);
+    fillRgb(q.color, r.quadRgb);
     if (q.height == 0.0) { // flat: its own corners, facing up
-        r.kind = INSTANCE_KIND_FLAT_QUAD;
+        r.quadKind = INSTANCE_QUAD_FLAT;
         for (int i = 0; i < 4; ++i) {
             r.corners[2 * i] = static_cast<float>(q.vtx[i][0]);
             r.corners[2 * i + 1] = static_cast<float>(q.vtx[i][1]);
         }
         return;
     }
-    r.kind = INSTANCE_KIND_PRISM;
+    r.quadKind = INSTANCE_QUAD_PRISM;
     double c[8][3];
     quadPrism(q, c);
     for (int i = 0; i < 4; ++i) {
@@ -130,25 +158,117 @@ void fillQuad(const Quad& q, InstanceRecord& r) {
     }
 }
 
-// Writes the records of primitives first, first + 1, ... (count of them, from p on) into the buffer.
-Prm* uploadRecords(Prm* p, long first, long count, std::vector<InstanceRecord>& scratch) {
-    scratch.resize(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i, p = p->next) {
-        fillInstanceRecord(*p, scratch[static_cast<std::size_t>(i)]);
-        if (p->selected && selectedIndex < 0) {
-            selectedIndex = first + i;
-            selectedPrim = p;
+// Whether the instance that starts at p also holds the primitive after it: a circle takes a quadrilateral.
+bool takesNext(const Prm* p) {
+    return p->kind == PRM_CIRCLE && p->next != modelHead && p->next->kind == PRM_QUAD;
+}
+
+long instanceCount() {
+    return static_cast<long>(firstPrim.size());
+}
+
+long primitivesOf(long instance) {
+    const long end = instance + 1 < instanceCount() ? firstPrim[instance + 1] : primitiveCount;
+    return end - firstPrim[instance];
+}
+
+long instanceOf(long index) { // the instance holding the primitive at that place in the list
+    return static_cast<long>(std::upper_bound(firstPrim.begin(), firstPrim.end(), index) -
+                             firstPrim.begin()) -
+           1;
+}
+
+// Adds instances to the runs, joined to the last run when they are drawn alike.
+void addRun(long first, long count, Part part) {
+    if (count == 0) return;
+    if (!runs.empty() && runs.back().part == part)
+        runs.back().count += count;
+    else
+        runs.push_back({first, count, part});
+}
+
+// Consecutive instances of one part: a long streak of them is drawn with that part of the mesh alone.
+struct Streak {
+    Part part;
+    long first, count;
+    void end() { addRun(first, count, count >= kShortMeshRun ? part : WHOLE_MESH); }
+    void add(long instance, Part p) {
+        if (count > 0 && p != part) {
+            end();
+            count = 0;
+        }
+        if (count++ == 0) {
+            part = p;
+            first = instance;
         }
     }
+};
+
+void notePrimitive(const Prm* p, long index) {
+    if (p->selected && selectedIndex < 0) {
+        selectedIndex = index;
+        selectedPrim = p;
+    }
+}
+
+// Cuts the model list into instances and runs, and finds the selected primitive.
+void planInstances(long length) {
+    firstPrim.clear();
+    runs.clear();
+    Streak streak{WHOLE_MESH, 0, 0};
+    const Prm* p = modelHead;
+    for (long i = 0; i < length; p = p->next, ++i) {
+        const long instance = instanceCount();
+        firstPrim.push_back(i);
+        notePrimitive(p, i);
+        Part part = p->kind == PRM_CIRCLE ? CIRCLE_PART : QUAD_PART;
+        if (takesNext(p) && i + 1 < length) {
+            p = p->next;
+            notePrimitive(p, ++i);
+            part = WHOLE_MESH;
+        }
+        streak.add(instance, part);
+    }
+    streak.end();
+}
+
+// The record of the instance whose primitives, count of them, start at p; returns the primitive after them.
+const Prm* fillInstance(const Prm* p, long count, InstanceRecord& r) {
+    const Prm* second = count == 2 ? p->next : nullptr;
+    if (p->kind == PRM_CIRCLE)
+        fillInstanceRecord(static_cast<const Circ*>(p), static_cast<const Quad*>(second), r);
+    else
+        fillInstanceRecord(nullptr, static_cast<const Quad*>(p), r);
+    return second ? second->next : p->next;
+}
+
+// Writes the records of instances first, first + 1, ... (count of them, from primitive p on) into the buffer.
+const Prm* uploadRecords(const Prm* p, long first, long count, std::vector<InstanceRecord>& scratch) {
+    scratch.resize(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i)
+        p = fillInstance(p, primitivesOf(first + i), scratch[static_cast<std::size_t>(i)]);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(InstanceRecord)),
                     static_cast<GLsizeiptr>(count * sizeof(InstanceRecord)), scratch.data());
     return p;
 }
 
-void drawRange(long first, long count) {
-    if (count > 0)
-        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, INSTANCE_MESH_VERTICES, GL_UNSIGNED_SHORT, nullptr,
-                                            static_cast<GLsizei>(count), static_cast<GLuint>(first));
+void drawPart(long first, long count, Part part) {
+    if (count <= 0) return;
+    const int corners = part == WHOLE_MESH    ? INSTANCE_MESH_VERTICES
+                        : part == CIRCLE_PART ? INSTANCE_CIRCLE_CORNERS
+                                              : INSTANCE_QUAD_CORNERS;
+    const std::size_t start = part == QUAD_PART ? INSTANCE_CIRCLE_CORNERS * sizeof(GLushort) : 0;
+    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, corners, GL_UNSIGNED_SHORT,
+                                        reinterpret_cast<const void*>(start), static_cast<GLsizei>(count),
+                                        static_cast<GLuint>(first));
+}
+
+// Instances from .. to - 1, run by run.
+void drawInstances(long from, long to) {
+    for (const Run& r : runs) {
+        const long a = std::max(from, r.first), b = std::min(to, r.first + r.count);
+        if (a < b) drawPart(a, b - a, r.part);
+    }
 }
 
 void beginInstances() {
@@ -166,9 +286,10 @@ void endInstances() {
 void rewriteRecord(const Prm* p) {
     const long i = modelIndexOf(p);
     if (i < 0) return;
+    const long instance = instanceOf(i);
     InstanceRecord r;
-    fillInstanceRecord(*p, r);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(i * sizeof(InstanceRecord)), sizeof r, &r);
+    fillInstance(firstPrim[instance] == i ? p : p->prev, primitivesOf(instance), r);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(instance * sizeof(InstanceRecord)), sizeof r, &r);
     if (p->selected) {
         selectedIndex = i;
         selectedPrim = p;
@@ -180,16 +301,10 @@ void rewriteRecord(const Prm* p) {
 
 } // namespace
 
-void fillInstanceRecord(const Prm& p, InstanceRecord& r) {
+void fillInstanceRecord(const Circ* circle, const Quad* quad, InstanceRecord& r) {
     r = InstanceRecord{};
-    r.height = static_cast<float>(p.height);
-    r.rgb[0] = static_cast<float>(((p.color >> 16) & 0xFF) / 255.0);
-    r.rgb[1] = static_cast<float>(((p.color >> 8) & 0xFF) / 255.0);
-    r.rgb[2] = static_cast<float>((p.color & 0xFF) / 255.0);
-    if (p.kind == PRM_CIRCLE)
-        fillCircle(static_cast<const Circ&>(p), r);
-    else
-        fillQuad(static_cast<const Quad&>(p), r);
+    if (circle) fillCircle(*circle, r);
+    if (quad) fillQuad(*quad, r);
 }
 
 bool modelInstancesSupported() {
@@ -198,26 +313,26 @@ bool modelInstancesSupported() {
 
 bool buildModelInstances() {
     if (!modelHead || !prepareContext()) return false;
-    const long length = modelLength();
     selectedIndex = -1;
     selectedPrim = nullptr;
+    primitiveCount = modelLength();
+    planInstances(primitiveCount);
+    const long instances = instanceCount();
     glBindBuffer(GL_ARRAY_BUFFER, recordBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(length * sizeof(InstanceRecord)), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances * sizeof(InstanceRecord)), nullptr,
                  GL_STATIC_DRAW);
     std::vector<InstanceRecord> scratch;
-    Prm* p = modelHead;
-    for (long first = 0; first < length; first += static_cast<long>(kUploadRecords)) {
-        const long count =
-            length - first < static_cast<long>(kUploadRecords) ? length - first : kUploadRecords;
+    const Prm* p = modelHead;
+    for (long first = 0; first < instances; first += static_cast<long>(kUploadRecords)) {
+        const long count = std::min(instances - first, static_cast<long>(kUploadRecords));
         p = uploadRecords(p, first, count, scratch);
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    recordCount = length;
     return true;
 }
 
 bool updateModelInstances(const Prm* a, const Prm* b) {
-    if (!modelInstancesCurrent() || modelLength() != recordCount) return false;
+    if (!modelInstancesCurrent() || modelLength() != primitiveCount) return false;
     glBindBuffer(GL_ARRAY_BUFFER, recordBuffer);
     if (a) rewriteRecord(a);
     if (b && b != a) rewriteRecord(b);
@@ -226,25 +341,31 @@ bool updateModelInstances(const Prm* a, const Prm* b) {
 }
 
 bool modelInstancesCurrent() {
-    return madeHere() && recordCount > 0;
+    return madeHere() && primitiveCount > 0;
 }
 
 void drawModelInstances() {
     beginInstances();
-    if (selectedIndex < 0 || selectedIndex >= recordCount) {
-        drawRange(0, recordCount);
+    const long instances = instanceCount();
+    if (selectedIndex < 0 || selectedIndex >= primitiveCount) {
+        drawInstances(0, instances);
         endInstances();
         return;
     }
-    drawRange(0, selectedIndex);
+    const long s = instanceOf(selectedIndex);
+    const bool circleSelected = selectedPrim->kind == PRM_CIRCLE;
+    const bool pair = primitivesOf(s) == 2;
+    drawInstances(0, s);
+    if (pair && !circleSelected) drawPart(s, 1, CIRCLE_PART); // the circle before the selected quadrilateral
     glEnable(GL_POLYGON_OFFSET_FILL); // the selected faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
-    drawRange(selectedIndex, 1);
+    drawPart(s, 1, circleSelected ? CIRCLE_PART : QUAD_PART);
     glDisable(GL_POLYGON_OFFSET_FILL);
     endInstances();
     drawEdgesInRed(*selectedPrim);
     beginInstances();
-    drawRange(selectedIndex + 1, recordCount - selectedIndex - 1);
+    if (pair && circleSelected) drawPart(s, 1, QUAD_PART); // the quadrilateral after the selected circle
+    drawInstances(s + 1, instances);
     endInstances();
 }
 

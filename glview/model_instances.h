@@ -1,9 +1,11 @@
-// model_instances.h - the model's solids drawn by instances: one small record per primitive in a buffer of
-// the OpenGL context, one draw for the whole model (instance_program.h builds each solid from its record, with
-// the display lists' pixels).
+// model_instances.h - the model's solids drawn by instances: one small record per instance in a buffer of the
+// OpenGL context, few draws for the whole model (instance_program.h builds each solid from its record, with
+// the display lists' pixels). An instance holds a circle followed in the list by a quadrilateral, or else one
+// primitive; a long run of instances without a circle is drawn with the quadrilateral's part of the mesh
+// alone.
 //
 // A display list of a large model holds every vertex (about 3.5 KB per primitive) and takes long to compile;
-// the records take 128 bytes each, are written at once, and a change to one primitive rewrites its record
+// the records take 144 bytes each, are written at once, and a change to one primitive rewrites its record
 // alone. The draw keeps the model list's order, primitive after primitive, as drawing them one by one does:
 // where two faces lie at the same depth the earlier one stays. The selected primitive is drawn in its place
 // with its faces pushed back (polygon offset 1, 1) and its unlit red edges drawn at once after them.
@@ -12,21 +14,26 @@
 // another length) it is built afresh.
 #pragma once
 
+class Circ;
+class Quad;
 class Prm;
 
-// One primitive's record, as the program reads it.
+// One instance's record, as the program reads it: its circle's solid, then its quadrilateral's.
 struct InstanceRecord {
-    double centreRadius[3]; // a circle's centre x, y and radius
-    float height;
-    float kind;          // INSTANCE_KIND_* of instance_program.h
-    float rgb[3];        // the colour's bytes over 255
-    float corners[8];    // a quadrilateral's base corners (x, y): a prism's bottom ring, or a flat one's own
-    float normals[12];   // a prism's four side normals (x, y, z)
-    float unused = 0.0f; // the record's size stays a multiple of its doubles' size
+    double centreRadius[3]; // the circle's centre x, y and radius
+    float circleHeight;
+    float circleKind;   // INSTANCE_CIRCLE_* of instance_program.h
+    float circleRgb[3]; // the colour's bytes over 255
+    float quadHeight;
+    float quadKind; // INSTANCE_QUAD_*
+    float quadRgb[3];
+    float corners[8];  // the quadrilateral's base corners (x, y): a prism's bottom ring, or a flat one's own
+    float normals[12]; // a prism's four side normals (x, y, z)
 };
-static_assert(sizeof(InstanceRecord) == 128, "the program's attribute offsets assume 128-byte records");
+static_assert(sizeof(InstanceRecord) == 144, "the program's attribute offsets assume 144-byte records");
 
-void fillInstanceRecord(const Prm& p, InstanceRecord& r); // the record of p's solid
+// The record of an instance holding circle and quad (either may be null).
+void fillInstanceRecord(const Circ* circle, const Quad* quad, InstanceRecord& r);
 
 // Whether instanced drawing can be used in the current context (OpenGL 4.2, compatibility profile, and a
 // program that compiles); the program is kept for the context's later calls.

@@ -195,8 +195,29 @@ void select(const std::vector<Prm*>& prims, Prm* p) {
 TEST_F(ModelInstances, TheSelectedPrimitiveShowsItsEdgesInItsPlace) {
     const std::vector<Prm*> prims = buildRow(9);
     loadView(kViews[0]);
-    for (int which : {0, 4, 8}) {
+    for (int which : {0, 3, 4, 8}) { // alone, a circle and a quadrilateral drawn together, the last
         select(prims, prims[which]);
+        const std::vector<std::uint32_t> expected = reference();
+        EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ") << "selected " << which;
+    }
+}
+
+// Long runs of one kind, drawn with their part of the shared mesh alone, between circles followed by
+// quadrilaterals and a few of each kind alone; seen whole, and with a primitive of each run selected.
+TEST_F(ModelInstances, LongRunsOfOneKindLookAsDrawnFromLists) {
+    std::vector<Prm*> prims;
+    for (int i = 0; i < 240; ++i) {
+        const double x = (i % 16) * 1.2, y = (i / 16) * 1.2;
+        const bool round = (i >= 70 && i < 140) || (i >= 150 && i < 200 && i % 2 == 0) || i == 230;
+        const long color = 0x102030L * (i % 7 + 1);
+        if (round)
+            prims.push_back(circle(x + 0.5, y + 0.5, 0.45, 0.2 + 0.1 * (i % 5), color));
+        else
+            prims.push_back(quad({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, 0.1 * (i % 4), color));
+    }
+    loadView(kViews[0]);
+    for (int which : {-1, 30, 100, 150, 151, 239}) {
+        select(prims, which < 0 ? nullptr : prims[which]);
         const std::vector<std::uint32_t> expected = reference();
         EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ") << "selected " << which;
     }
