@@ -22,9 +22,9 @@ void setUpSceneGL();
 // Models of at least this many primitives are drawn by instances (model_instances.h) where the context can
 // and the scene's lighting is set up; smaller ones, and every model elsewhere, from display lists. Both draw
 // the same pixels. Lists hold about 2.9 KB per primitive and compile at about 50,000 primitives a second;
-// from here on (over 700 MB, 4 s) that outweighs their faster redraw (on Mesa's software renderer, about
-// 15 % faster here, twice as fast at 100,000), and instances take 128 bytes each, written at once.
-constexpr long INSTANCED_MODEL_MINIMUM = 250000;
+// from here on instances redraw as fast or faster (on Mesa's software renderer), take 144 bytes for a
+// primitive or for a circle and the quadrilateral after it, and are written at once.
+constexpr long INSTANCED_MODEL_MINIMUM = 10000;
 extern long instancedModelMinimum; // INSTANCED_MODEL_MINIMUM; tests and benchmarks change it
 
 void drawPrmGL(const Prm& p);      // one primitive in its colour, with its red edges when selected
