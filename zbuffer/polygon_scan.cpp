@@ -101,7 +101,7 @@ template <class Runs>
     const int first =
         xl + 1 > 0 ? xl + 1 : 0; // columns left of the raster are never met with clamped vertices
     const int last = xr < width ? xr : width - 1;
-    if (first > last || zbAllAbove(row, first, last, zbSpanDepthBound(left.z, right.z, xr - xl)))
+    if (first > last || zbAllAbove(row, first, last, width, zbSpanDepthBound(left.z, right.z, xr - xl)))
         return; // hidden
     const double dz = (right.z - left.z) / (xr - xl);
     double z = left.z + dz;
