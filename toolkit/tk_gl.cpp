@@ -4,6 +4,7 @@
 #include "toolkit/toolkit.h"
 
 #include <FL/Fl_Gl_Window.H>
+#define FL_INTERNALS 1 // Fl_X: whether a window still waits for its first exposure
 #include <FL/x.H>
 
 #include <GL/gl.h>
@@ -49,6 +50,32 @@ void fixEmptyGlyphs(const XFontStruct* font, int first, int count, unsigned list
     }
 }
 
+struct ExposureFilter {
+    Window window;
+    unsigned long swapRequest;
+};
+
+Bool reportedBeforeSwap(Display*, XEvent* event, XPointer filter) {
+    const auto* f = reinterpret_cast<const ExposureFilter*>(filter);
+    return event->type == Expose && event->xexpose.window == f->window &&
+           event->xexpose.serial < f->swapRequest;
+}
+
+// A swap shows a whole picture over the window: exposures the server reported before it took the swap
+// (their serial precedes the swap's first request) need no repaint, and a window uncovered just before a
+// long redraw is not drawn a second time. Those reported after the swap stay queued, and so does the first
+// exposure of a newly mapped window, which the toolkit waits for before it paints the window at all.
+void forgetExposuresBefore(Fl_Gl_Window* window, unsigned long swapRequest) {
+    const Fl_X* native = Fl_X::i(window);
+    if (!native || native->wait_for_expose) return;
+    XSync(fl_display, False); // every exposure reported before the swap is queued now
+    ExposureFilter filter{fl_xid(window), swapRequest};
+    XEvent event;
+    while (XCheckIfEvent(fl_display, &event, reportedBeforeSwap, reinterpret_cast<XPointer>(&filter))) {
+    }
+    if (window->damage() == FL_DAMAGE_EXPOSE) window->clear_damage(); // an exposure read before the swap
+}
+
 } // namespace
 
 void tkGLMakeCurrent(TkElement* glCanvas) {
@@ -63,7 +90,9 @@ int tkGLIsCurrent(TkElement* glCanvas) {
 
 void tkGLSwapBuffers(TkElement* glCanvas) {
     if (Fl_Gl_Window* window = shownGlWindow(glCanvas)) {
+        const unsigned long swapRequest = NextRequest(fl_display);
         window->swap_buffers();
+        if (window->mode() & FL_DOUBLE) forgetExposuresBefore(window, swapRequest);
         tkTestNoteDrawn();
     }
 }

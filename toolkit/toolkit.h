@@ -125,7 +125,7 @@ int tkAlarm(const char* title, const char* text, const char* b1, const char* b2,
 // usual arrow) takes effect at once once shown. "BORDER" is never set: the drawing area is the whole canvas.
 void tkGLMakeCurrent(TkElement* glCanvas); // does nothing until the canvas's dialog is shown
 int tkGLIsCurrent(TkElement* glCanvas);
-void tkGLSwapBuffers(TkElement* glCanvas);
+void tkGLSwapBuffers(TkElement* glCanvas); // a double-buffered canvas: exposures before the swap are repaired
 // Builds bitmap glyph display lists of the canvas's fixed-width font: list (listBase + c) draws character c
 // for c in [first, first + count). Returns 1, or 0 when there is no native window or no font.
 int tkGLUseFont(TkElement* glCanvas, int first, int count, unsigned listBase);

@@ -54,6 +54,52 @@ TEST_F(Display, CanvasActionIsCalledByNameOnlyWithItsSignature) {
     EXPECT_GE(otherPaints, 1);
 }
 
+int glPaints = 0;
+int paintGl(TkElement* canvas) {
+    ++glPaints;
+    tkGLMakeCurrent(canvas);
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    tkGLSwapBuffers(canvas);
+    return TK_DEFAULT;
+}
+
+// A small window over the canvas, shown and then destroyed: the canvas under it is exposed.
+TkElement* coverCanvas() {
+    TkElement* cover = tkDialog(tkCanvas(nullptr));
+    tkSetAttribute(cover, "SIZE", "80x60");
+    tkShowXY(cover, 150, 100);
+    spinUntil([] { return tkspin::runs >= 20; });
+    return cover;
+}
+
+void spinAWhile() {
+    tkspin::loop([] { return false; }, 0, std::chrono::milliseconds(500));
+}
+
+TEST_F(Display, ASwapRepairsTheExposuresBeforeItButNotThoseAfter) {
+    glPaints = 0;
+    tkSetFunction("paintGl", paintGl);
+    ASSERT_EQ(tkLoadBuffer("exposed = dialog { TITLE = \"Probe exposure\" SIZE = 300x200 vbox {\n"
+                           "  glx = glcanvas { BUFFER = DOUBLE ACTION = paintGl } } }"),
+              nullptr);
+    TkElement* canvas = tkGetHandle("glx");
+    tkShowXY(tkGetHandle("exposed"), 100, 50);
+    spinUntil([] { return glPaints >= 1; });
+    spinAWhile();
+
+    tkDestroy(coverCanvas());
+    int before = glPaints;
+    paintGl(canvas); // a whole picture swapped before the loop reads the exposure
+    spinAWhile();
+    EXPECT_EQ(glPaints, before + 1) << "the swap after the window went repaired what it had covered";
+
+    tkDestroy(coverCanvas());
+    before = glPaints;
+    spinAWhile();
+    EXPECT_EQ(glPaints, before + 1) << "with no swap since, the exposure repaints the canvas once";
+}
+
 TEST_F(Display, IdleActionReturningCloseLeavesTheLoop) {
     TkElement* dialog = tkDialog(tkCanvas(nullptr));
     tkShowXY(dialog, TK_CENTER, TK_CENTER);
