@@ -1,4 +1,4 @@
-// instance_program.h - the vertex program that builds every primitive's solid from one record per primitive.
+// instance_program.h - the vertex program that builds the model's solids from one record per instance.
 //
 // One instanced draw walks a shared mesh of INSTANCE_MESH_VERTICES triangle corners for each instance: the
 // first INSTANCE_CIRCLE_CORNERS make a circle's solid (bottom fan, top fan, wall), the last

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr std::size_t kUploadRecords = 1 << 15; // records written to the buffer at a time
-constexpr long kShortMeshRun =
-    64; // instances of one kind: a shorter run of them is drawn with the whole mesh
+// Instances of one kind in a row: a shorter run of them is drawn with the whole mesh.
+constexpr long kShortMeshRun = 64;
 
 // The parts of the mesh a draw walks.
 enum Part { WHOLE_MESH, CIRCLE_PART, QUAD_PART };
@@ -172,10 +172,10 @@ long primitivesOf(long instance) {
     return end - firstPrim[instance];
 }
 
-long instanceOf(long index) { // the instance holding the primitive at that place in the list
-    return static_cast<long>(std::upper_bound(firstPrim.begin(), firstPrim.end(), index) -
-                             firstPrim.begin()) -
-           1;
+// The instance holding the primitive at that place in the list.
+long instanceOf(long index) {
+    const auto after = std::upper_bound(firstPrim.begin(), firstPrim.end(), index);
+    return static_cast<long>(after - firstPrim.begin()) - 1;
 }
 
 // Adds instances to the runs, joined to the last run when they are drawn alike.
