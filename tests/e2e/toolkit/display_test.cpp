@@ -54,7 +54,11 @@ TEST_F(Display, CanvasActionIsCalledByNameOnlyWithItsSignature) {
     EXPECT_GE(otherPaints, 1);
 }
 
-int glPaints = 0;
+void spinAWhile() {
+    tkspin::loop([] { return false; }, 0, std::chrono::milliseconds(500));
+}
+
+int glPaints = 0, paintsBefore = 0;
 int paintGl(TkElement* canvas) {
     ++glPaints;
     tkGLMakeCurrent(canvas);
@@ -64,17 +68,17 @@ int paintGl(TkElement* canvas) {
     return TK_DEFAULT;
 }
 
+TkElement* cover = nullptr;
+
 // A small window over the canvas, shown and then destroyed: the canvas under it is exposed.
-TkElement* coverCanvas() {
-    TkElement* cover = tkDialog(tkCanvas(nullptr));
+void coverAndUncover() {
+    cover = tkDialog(tkCanvas(nullptr));
     tkSetAttribute(cover, "SIZE", "80x60");
     tkShowXY(cover, 150, 100);
-    spinUntil([] { return tkspin::runs >= 20; });
-    return cover;
-}
-
-void spinAWhile() {
-    tkspin::loop([] { return false; }, 0, std::chrono::milliseconds(500));
+    spinUntil([] { return tkGetAttribute(cover, "WID") != nullptr; });
+    spinAWhile(); // mapped over the canvas
+    tkDestroy(cover);
+    paintsBefore = glPaints;
 }
 
 TEST_F(Display, ASwapRepairsTheExposuresBeforeItButNotThoseAfter) {
@@ -88,16 +92,15 @@ TEST_F(Display, ASwapRepairsTheExposuresBeforeItButNotThoseAfter) {
     spinUntil([] { return glPaints >= 1; });
     spinAWhile();
 
-    tkDestroy(coverCanvas());
-    int before = glPaints;
+    coverAndUncover();
     paintGl(canvas); // a whole picture swapped before the loop reads the exposure
     spinAWhile();
-    EXPECT_EQ(glPaints, before + 1) << "the swap after the window went repaired what it had covered";
+    EXPECT_EQ(glPaints, paintsBefore + 1) << "the swap after the window went repaired what it had covered";
 
-    tkDestroy(coverCanvas());
-    before = glPaints;
+    coverAndUncover();
+    spinUntil([] { return glPaints > paintsBefore; });
     spinAWhile();
-    EXPECT_EQ(glPaints, before + 1) << "with no swap since, the exposure repaints the canvas once";
+    EXPECT_EQ(glPaints, paintsBefore + 1) << "with no swap since, the exposure repaints the canvas once";
 }
 
 TEST_F(Display, IdleActionReturningCloseLeavesTheLoop) {
