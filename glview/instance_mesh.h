@@ -2,8 +2,9 @@
 // a circle's solid, then the twelve of a quadrilateral's prism.
 //
 // Each vertex says which part it belongs to, what a circle makes of it (a rim point, at the bottom or the
-// top, with which normal) and what a quadrilateral makes of it (a prism corner and face). The triangles are cut as the fixed pipeline's
-// display lists cut them: fans hung from rim point P0, quadrilaterals into corners 0 1 3 and 1 2 3.
+// top, with which normal) and what a quadrilateral makes of it (a prism corner and face). The triangles are
+// cut as the fixed pipeline's display lists cut them: fans hung from rim point P0, quadrilaterals into
+// corners 0 1 3 and 1 2 3.
 #pragma once
 
 #include <GL/gl.h>

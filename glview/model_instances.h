@@ -1,8 +1,8 @@
 // model_instances.h - the model's solids drawn by instances: one small record per instance in a buffer of the
 // OpenGL context, few draws for the whole model (instance_program.h builds each solid from its record, with
 // the display lists' pixels). An instance holds a circle followed in the list by a quadrilateral, or else one
-// primitive; a long run of instances without a circle is drawn with the quadrilateral's part of the mesh
-// alone.
+// primitive; a long run of instances that hold only circles, or only quadrilaterals, is drawn with that
+// part of the mesh alone.
 //
 // A display list of a large model holds every vertex (about 3.5 KB per primitive) and takes long to compile;
 // the records take 144 bytes each, are written at once, and a change to one primitive rewrites its record
