@@ -102,7 +102,7 @@ void scanLastQueue() {
     Lane& last = lanes[batchLane];
     helper.settle(last.scratch);
     const ZbScanTarget target = zbDrawingTarget();
-    if (fitsBatch(target) && !last.queue.entries().empty()) {
+    if (fitsBatch(target) && !last.queue.empty()) {
         int bounds[kSlabs + 1];
         const int slabs = target.image && batchShares
                               ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds)
@@ -198,8 +198,16 @@ bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {
     PolygonQueue* queue = gathering;
     if (!queue) return false;
     queue->add(color, v, count);
-    if (batchThread && queue->entries().size() >= kFullQueue) passFullQueue();
+    zbPolygonQueued();
     return true;
+}
+
+PolygonQueue* zbGatheringQueue() {
+    return gathering;
+}
+
+void zbPolygonQueued() {
+    if (batchThread && gathering->size() >= kFullQueue) passFullQueue();
 }
 
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {

@@ -50,3 +50,8 @@ void zbWaitForBatchScans();
 // chunk; false when this thread gathers for neither (the caller then draws it at once).
 struct ZbRasterVertex;
 bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count);
+// The same in two steps, for a polygon written into the queue in place: the queue this thread gathers into
+// (null: none), and after a polygon was committed to it, zbPolygonQueued (which passes a full queue on).
+class PolygonQueue;
+PolygonQueue* zbGatheringQueue();
+void zbPolygonQueued();

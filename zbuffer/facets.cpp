@@ -6,6 +6,7 @@
 #include "zbuffer/facets.h"
 
 #include "zbuffer/batch.h"
+#include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"
 
@@ -90,14 +91,17 @@ void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, 
 }
 
 void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count) {
-    if (!zbPolygonObserved() && count <= ZB_MAX_FACET_CORNERS) {
-        ZbRasterVertex v[ZB_MAX_FACET_CORNERS];
+    PolygonQueue* queue = zbGatheringQueue();
+    if (queue && !zbPolygonObserved() && count <= ZB_MAX_FACET_CORNERS) { // written into the queue in place
+        ZbRasterVertex* v = queue->room(count);
         for (int i = 0; i < count; ++i) {
             const int c = corners[i];
             if (!set.inside[c]) return; // clipped: dropped whole
             v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};
         }
-        if (zbQueuePolygon(color, v, count)) return;
+        queue->commit(color, count);
+        zbPolygonQueued();
+        return;
     }
     zbBeginPolygon(color);
     for (int i = 0; i < count; ++i)

@@ -1,21 +1,57 @@
 // polygon_queue.cpp - polygons waiting to be scanned (see polygon_queue.h).
 #include "zbuffer/polygon_queue.h"
 
+#include <algorithm>
+
 void PolygonQueue::clear() {
-    entries_.clear();
-    vertices_.clear();
+    size_ = 0;
+    vertexCount_ = 0;
     largest_ = 0;
 }
 
+void PolygonQueue::growEntries() {
+    const std::size_t room = entryRoom_ ? 2 * entryRoom_ : 1024;
+    std::unique_ptr<Entry[]> grown(new Entry[room]);
+    std::copy(entries_.get(), entries_.get() + size_, grown.get());
+    entries_ = std::move(grown);
+    entryRoom_ = room;
+}
+
+void PolygonQueue::growVertices(std::size_t needed) {
+    std::size_t room = vertexRoom_ ? 2 * vertexRoom_ : 4096;
+    while (room < needed)
+        room *= 2;
+    std::unique_ptr<ZbRasterVertex[]> grown(new ZbRasterVertex[room]);
+    std::copy(vertices_.get(), vertices_.get() + vertexCount_, grown.get());
+    vertices_ = std::move(grown);
+    vertexRoom_ = room;
+}
+
 void PolygonQueue::add(long color, const ZbRasterVertex* v, int count) {
+    std::copy(v, v + count, room(count));
+    commit(color, count);
+}
+
+void PolygonQueue::commit(long color, int count) {
+    const ZbRasterVertex* v = vertices_.get() + vertexCount_;
     int lo = v[0].py, hi = v[0].py, left = v[0].px, right = v[0].px;
     for (int i = 1; i < count; ++i) {
-        if (v[i].py < lo) lo = v[i].py;
-        if (v[i].py > hi) hi = v[i].py;
-        if (v[i].px < left) left = v[i].px;
-        if (v[i].px > right) right = v[i].px;
+        lo = std::min(lo, v[i].py);
+        hi = std::max(hi, v[i].py);
+        left = std::min(left, v[i].px);
+        right = std::max(right, v[i].px);
     }
-    entries_.push_back({static_cast<std::uint32_t>(color), count, lo, hi, right - left});
-    vertices_.insert(vertices_.end(), v, v + count);
-    if (count > largest_) largest_ = count;
+    commit(color, count, lo, hi, right - left);
+}
+
+void PolygonQueue::commit(long color, int count, int ymin, int ymax, int width) {
+    if (size_ == entryRoom_) growEntries();
+    vertexCount_ += count;
+    Entry& e = entries_[size_++];
+    e.color = static_cast<std::uint32_t>(color);
+    e.count = count;
+    e.ymin = ymin;
+    e.ymax = ymax;
+    e.width = width;
+    largest_ = std::max(largest_, count);
 }

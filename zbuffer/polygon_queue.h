@@ -1,12 +1,16 @@
 // polygon_queue.h - polygons waiting to be scanned: colour and raster vertices, in the order they came.
 //
 // Batches (batch.h) gather the polygons that passed the clip test into queues and scan them later. Each
-// entry is followed in vertices() by its count vertices: a walk over entries() keeps a running index. A
+// entry is followed in vertices() by its count vertices: a walk over the entries keeps a running index. A
 // queue keeps its storage when cleared, so a picture drawn again allocates nothing.
+//
+// A polygon may be written in place: room(count) gives the place of its vertices, commit() queues what was
+// written there. Until then the queue is unchanged, so a polygon found not to be drawn is left uncommitted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "zbuffer/polygon_scan.h"
 
@@ -22,12 +26,30 @@ public:
 
     void clear();
     void add(long color, const ZbRasterVertex* v, int count); // count >= 1
-    const std::vector<Entry>& entries() const { return entries_; }
-    const ZbRasterVertex* vertices() const { return vertices_.data(); }
+
+    // Room for count vertices after the last polygon's (valid until the next call that changes the queue),
+    // then the polygon written there queued: with its rows and width given, or worked out from its vertices.
+    ZbRasterVertex* room(int count) {
+        if (vertexCount_ + count > vertexRoom_) growVertices(vertexCount_ + count);
+        return vertices_.get() + vertexCount_;
+    }
+    void commit(long color, int count, int ymin, int ymax, int width);
+    void commit(long color, int count);
+
+    const Entry* begin() const { return entries_.get(); }
+    const Entry* end() const { return entries_.get() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ZbRasterVertex* vertices() const { return vertices_.get(); }
     int largestCount() const { return largest_; } // vertices of the largest polygon queued
 
 private:
-    std::vector<Entry> entries_;
-    std::vector<ZbRasterVertex> vertices_;
+    void growEntries();
+    void growVertices(std::size_t needed);
+
+    std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<ZbRasterVertex[]> vertices_;
+    std::size_t size_ = 0, entryRoom_ = 0;
+    std::size_t vertexCount_ = 0, vertexRoom_ = 0;
     int largest_ = 0;
 };

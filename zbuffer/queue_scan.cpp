@@ -21,7 +21,7 @@ void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& target, int lo, int 
         scratch.crossings.resize(room);
     }
     const ZbRasterVertex* v = q.vertices();
-    for (const PolygonQueue::Entry& e : q.entries()) {
+    for (const PolygonQueue::Entry& e : q) {
         if (e.ymin <= hi && e.ymax >= lo) { // some row of the band
             if (!target.image) c2dForeground(e.color);
             zbScanPolygon(v, e.count, e.color, lo, hi, scratch.edges.data(), scratch.crossings.data(),
@@ -36,7 +36,7 @@ int zbSplitRows(const PolygonQueue& q, int height, long long minWork, int slabs,
     static thread_local std::vector<long long> starts; // per row: work starting minus work ended
     starts.assign(static_cast<std::size_t>(height) + 1, 0);
     long long total = 0;
-    for (const PolygonQueue::Entry& e : q.entries()) {
+    for (const PolygonQueue::Entry& e : q) {
         const long long perRow = 1 + e.width / 8;
         starts[e.ymin] += perRow;
         starts[e.ymax + 1] -= perRow;

@@ -8,6 +8,7 @@
 
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"
 
@@ -71,6 +72,33 @@ void mapVertices() {
         ZbRasterVertex& r = rasterVertices[i];
         prjToRaster(v[0], v[1], v[2], r.px, r.py, r.depth);
     }
+}
+
+// Inside a batch: the clip test, the raster mapping and the test for a pixel covered, in one pass that
+// writes the polygon straight into the queue. Coordinates within [-1, 1] scale to columns, rows and depths
+// within the raster, so prjToRaster's clamps and guards change nothing here and are left out.
+void queueMapped(PolygonQueue& queue) {
+    const int n = zbVertexCount;
+    const double* v = zbVertices;
+    bool inside = true;
+    for (int i = 0; i < 3 * n; ++i)
+        inside &= insideUnitCube(v[i]);
+    if (!inside) return; // clipped: the polygon is dropped whole
+    const double columns = prjWidth - 1, rows = prjHeight - 1;
+    ZbRasterVertex* out = queue.room(n);
+    int lo = 0, hi = 0, left = 0, right = 0;
+    for (int i = 0; i < n; ++i, v += 3) {
+        const int px = static_cast<int>(((v[0] + 1.0) * columns) * 0.5);
+        const int py = static_cast<int>(0.5 * ((v[1] + 1.0) * rows));
+        out[i] = {px, py, static_cast<std::uint32_t>(static_cast<std::int64_t>((1.0 - v[2]) * 2147483647.0))};
+        lo = i == 0 || py < lo ? py : lo;
+        hi = i == 0 || py > hi ? py : hi;
+        left = i == 0 || px < left ? px : left;
+        right = i == 0 || px > right ? px : right;
+    }
+    if (lo == hi || left == right) return; // one row or one column: nothing to fill
+    queue.commit(zbPixelColor, n, lo, hi, right - left);
+    zbPolygonQueued();
 }
 
 // The depth buffer, drawn on through the active canvas's calls.
@@ -137,6 +165,11 @@ void zbAddVertex(double x, double y, double z) {
 void zbEndPolygon() {
     if (!bufferReady() || polygonIncomplete) return;
     if (zbObserver) zbObserver(observerUser, zbPixelColor, zbVertexCount, zbVertices);
+    PolygonQueue* queue = zbGatheringQueue();
+    if (queue && zbVertexCount > 0) {
+        queueMapped(*queue);
+        return;
+    }
     const double* v = zbVertices;
     for (int i = 0; i < 3 * zbVertexCount; ++i) {
         if (!insideUnitCube(v[i])) return; // clipped: the polygon is dropped whole

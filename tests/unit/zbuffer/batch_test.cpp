@@ -142,6 +142,54 @@ TEST_F(Batches, DrawWhatDrawingAtOnceDrawsWithTheSameCalls) {
     EXPECT_EQ(calls, atOnceCalls);
 }
 
+// A batch maps and tests the polygons it gathers on its own: random polygons of 0 to 7 vertices whose NDC
+// coordinates are often exactly -1, -0, 1 or just beyond, infinite or NaN, and often share a row or a column,
+// drawn at once and in a batch, give the same canvas calls, picture and depths.
+TEST_F(TinyRaster, BatchDropsAndMapsPolygonsAsDrawingAtOnceDoes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const double special[] = {-1.0, -0.0, 1.0, 1.0000001, -1.0000001, nan, inf, -inf, 0.5};
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> corners(0, 7), pick(0, 8), kind(0, 5);
+    std::uniform_real_distribution<double> inCube(-1.0, 1.0);
+    std::vector<std::vector<double>> polygons; // x y z per vertex
+    for (int p = 0; p < 3000; ++p) {
+        std::vector<double> v;
+        const int n = corners(rng);
+        const double column = inCube(rng), row = inCube(rng);
+        for (int i = 0; i < 3 * n; ++i) {
+            const int k = kind(rng);
+            v.push_back(k == 0                 ? special[pick(rng)]
+                        : k == 1 && i % 3 == 0 ? column
+                        : k == 1 && i % 3 == 1 ? row
+                                               : inCube(rng));
+        }
+        polygons.push_back(v);
+    }
+    const auto drawAll = [&polygons] {
+        for (std::size_t p = 0; p < polygons.size(); ++p) {
+            zbBeginPolygon(0x010101 * static_cast<long>(p % 200 + 1));
+            for (std::size_t i = 0; i < polygons[p].size(); i += 3)
+                zbAddVertex(polygons[p][i], polygons[p][i + 1], polygons[p][i + 2]);
+            zbEndPolygon();
+        }
+    };
+    open(23, 17);
+    drawAll();
+    const std::vector<std::uint32_t> atOnceImage = image, atOnceDepths = depths();
+    const std::vector<CanvasCall> atOnceCalls = calls;
+    ASSERT_GT(atOnceCalls.size(), 100u);
+    c2dKill(canvas);
+    open(23, 17);
+    calls.clear();
+    zbBeginBatch();
+    drawAll();
+    zbEndBatch();
+    EXPECT_EQ(calls, atOnceCalls);
+    EXPECT_EQ(image, atOnceImage);
+    EXPECT_EQ(depths(), atOnceDepths);
+}
+
 TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
     open(10, 10);
     zbBeginBatch();
