@@ -3,6 +3,7 @@
 // polygon_scan.cpp, which tells the rules of rows and spans; inside a batch (batch.h) it is queued instead.
 #include "zbuffer/rasterizer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -74,27 +75,35 @@ void mapVertices() {
     }
 }
 
+// A vertex with every coordinate within [-1, 1] mapped as prjToRaster maps it: such coordinates scale to
+// columns, rows and depths within the raster, so its clamps and guards change nothing and are left out.
+inline ZbRasterVertex mapInside(const double* v, double columns, double rows) {
+    return {static_cast<std::int32_t>(((v[0] + 1.0) * columns) * 0.5),
+            static_cast<std::int32_t>(0.5 * ((v[1] + 1.0) * rows)),
+            static_cast<std::uint32_t>(static_cast<std::int64_t>((1.0 - v[2]) * 2147483647.0))};
+}
+
 // Inside a batch: the clip test, the raster mapping and the test for a pixel covered, in one pass that
-// writes the polygon straight into the queue. Coordinates within [-1, 1] scale to columns, rows and depths
-// within the raster, so prjToRaster's clamps and guards change nothing here and are left out.
+// writes the polygon straight into the queue. The tests are taken without branches: which way they go
+// depends on the data, and a mispredicted branch costs more than the test.
 void queueMapped(PolygonQueue& queue) {
     const int n = zbVertexCount;
     const double* v = zbVertices;
     bool inside = true;
     for (int i = 0; i < 3 * n; ++i)
-        inside &= insideUnitCube(v[i]);
-    if (!inside) return; // clipped: the polygon is dropped whole
+        inside &= (v[i] >= -1.0) & (v[i] <= 1.0); // false for NaN
+    if (!inside) return;                          // clipped: the polygon is dropped whole
     const double columns = prjWidth - 1, rows = prjHeight - 1;
     ZbRasterVertex* out = queue.room(n);
-    int lo = 0, hi = 0, left = 0, right = 0;
-    for (int i = 0; i < n; ++i, v += 3) {
-        const int px = static_cast<int>(((v[0] + 1.0) * columns) * 0.5);
-        const int py = static_cast<int>(0.5 * ((v[1] + 1.0) * rows));
-        out[i] = {px, py, static_cast<std::uint32_t>(static_cast<std::int64_t>((1.0 - v[2]) * 2147483647.0))};
-        lo = i == 0 || py < lo ? py : lo;
-        hi = i == 0 || py > hi ? py : hi;
-        left = i == 0 || px < left ? px : left;
-        right = i == 0 || px > right ? px : right;
+    out[0] = mapInside(v, columns, rows);
+    int lo = out[0].py, hi = lo, left = out[0].px, right = left;
+    for (int i = 1; i < n; ++i) {
+        const ZbRasterVertex r = mapInside(v + 3 * i, columns, rows);
+        out[i] = r;
+        lo = std::min(lo, r.py);
+        hi = std::max(hi, r.py);
+        left = std::min(left, r.px);
+        right = std::max(right, r.px);
     }
     if (lo == hi || left == right) return; // one row or one column: nothing to fill
     queue.commit(zbPixelColor, n, lo, hi, right - left);
