@@ -247,6 +247,22 @@ inline EdgeRecord* nextCrossing(EdgeRecord* const* order, int count, int& next, 
     return nullptr;
 }
 
+// An edge being stepped, held apart from the table: the two edges of a row never share storage, so their
+// steps need not wait for one another's stores.
+struct ActiveEdge {
+    double x, dxdy, z, dzdy;
+    int ymin;
+    bool take(const EdgeRecord* e) {
+        if (!e) return false;
+        x = e->x;
+        dxdy = e->dxdy;
+        z = e->z;
+        dzdy = e->dzdy;
+        ymin = e->ymin;
+        return true;
+    }
+};
+
 // The scan, from row y down to row bottom, of a polygon whose rows rise once and fall once: on each row the
 // two edges crossing it step and bound the span, as the general scan steps and pairs them.
 template <class Runs>
@@ -259,17 +275,17 @@ void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanT
         order[j] = &table[i];
     }
     int next = 0;
-    EdgeRecord* a = nullptr;
-    EdgeRecord* b = nullptr;
+    ActiveEdge a{}, b{};
+    bool haveA = false, haveB = false;
     for (; y >= bottom; --y) {
-        if (!a || y < a->ymin) a = nextCrossing(order, count, next, y);
-        if (!b || y < b->ymin) b = nextCrossing(order, count, next, y);
-        if (!a || !b) continue; // the top row: no edge reaches it
-        a->x -= a->dxdy;
-        a->z -= a->dzdy;
-        b->x -= b->dxdy;
-        b->z -= b->dzdy;
-        const Crossing ca{static_cast<std::int32_t>(a->x), a->z}, cb{static_cast<std::int32_t>(b->x), b->z};
+        if (!haveA || y < a.ymin) haveA = a.take(nextCrossing(order, count, next, y));
+        if (!haveB || y < b.ymin) haveB = b.take(nextCrossing(order, count, next, y));
+        if (!haveA || !haveB) continue; // the top row: no edge reaches it
+        a.x -= a.dxdy;
+        a.z -= a.dzdy;
+        b.x -= b.dxdy;
+        b.z -= b.dzdy;
+        const Crossing ca{static_cast<std::int32_t>(a.x), a.z}, cb{static_cast<std::int32_t>(b.x), b.z};
         std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
         if (ca.x < cb.x)
             fillSpan(row, t.width, y, ca, cb, runs);
