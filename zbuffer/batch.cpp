@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/depth_tiles.h"
 #include "zbuffer/queue_scan.h"
 #include "zbuffer/scan_helper.h"
 #include "zbuffer/turn_order.h"
@@ -42,6 +43,7 @@ struct Lane {
 
 Lane lanes[2];
 ScanHelper helper;
+DepthTiles tiles; // what the scans of the open batch or chunked drawing know of the depth buffer
 thread_local PolygonQueue* gathering = nullptr; // the queue this thread gathers into
 thread_local bool batchThread = false;          // it gathers for the open batch
 int batchDepth = 0;
@@ -69,6 +71,13 @@ bool secondThreadPays() {
            (secondThread == ZB_SECOND_THREAD_WHEN_IDLE && idleCore());
 }
 
+// Where the batch's queues are drawn, with the tiles kept for its depth buffer.
+ZbScanTarget batchTarget() {
+    ZbScanTarget target = zbDrawingTarget();
+    target.tiles = &tiles;
+    return target;
+}
+
 bool fitsBatch(const ZbScanTarget& target) {
     return target.depth && target.width == batchWidth && target.height == batchHeight;
 }
@@ -77,7 +86,7 @@ bool fitsBatch(const ZbScanTarget& target) {
 // has finished by then); scanned here when no helper can be had or the canvas calls are watched.
 void passFullQueue() {
     Lane& full = lanes[batchLane];
-    const ZbScanTarget target = zbDrawingTarget();
+    const ZbScanTarget target = batchTarget();
     if (!fitsBatch(target)) {
         full.queue.clear(); // the raster changed: the batch is dropped
         return;
@@ -101,7 +110,7 @@ void passFullQueue() {
 void scanLastQueue() {
     Lane& last = lanes[batchLane];
     helper.settle(last.scratch);
-    const ZbScanTarget target = zbDrawingTarget();
+    const ZbScanTarget target = batchTarget();
     if (fitsBatch(target) && !last.queue.empty()) {
         int bounds[kSlabs + 1];
         const int slabs = target.image && batchShares
@@ -158,6 +167,7 @@ void zbBeginBatch() {
     batchWidth = target.depth ? target.width : 0;
     batchHeight = target.depth ? target.height : 0;
     batchLane = 0;
+    tiles.reset(batchWidth, batchHeight);
     lanes[0].queue.clear();
     gathering = &lanes[0].queue;
     batchThread = true;
@@ -184,6 +194,7 @@ void zbClearPicture() {
     zbWaitForBatchScans();
     c2dClear();
     if (depth) std::memset(depth, 0, bytes);
+    zbForgetDepths();
 }
 
 void zbSetSecondThread(ZbSecondThread use) {
@@ -192,6 +203,10 @@ void zbSetSecondThread(ZbSecondThread use) {
 
 void zbWaitForBatchScans() {
     helper.settle(lanes[batchLane].scratch);
+}
+
+void zbForgetDepths() {
+    tiles.reset(batchWidth, batchHeight);
 }
 
 bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {
@@ -212,8 +227,9 @@ void zbPolygonQueued() {
 
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {
     const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
-    ChunkedDrawing d{count, 0, emit, user, zbDrawingTarget(), {}};
+    ChunkedDrawing d{count, 0, emit, user, batchTarget(), {}};
     if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && secondThreadPays()) {
+        tiles.reset(d.target.width, d.target.height);
         d.chunk = count / (2 * kChunksPerThread);
         if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
         try {

@@ -46,6 +46,9 @@ void zbSetSecondThread(ZbSecondThread use);
 // Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
 // still to be drawn into the buffers it releases.
 void zbWaitForBatchScans();
+// Internal to the rasteriser: the depth buffer was replaced or cleared; what the open batch had learnt of its
+// depths no longer holds.
+void zbForgetDepths();
 // Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
 // chunk; false when this thread gathers for neither (the caller then draws it at once).
 struct ZbRasterVertex;

@@ -20,6 +20,7 @@
 #include <cstddef>
 
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/span_cover.h"
 
@@ -29,7 +30,9 @@ namespace {
 // foreground colour (zbBeginPolygon set it to the same colour).
 struct CanvasRuns {
     long color;
+    DepthTiles* tiles;
     void operator()(int xs, int xe, int y) const {
+        if (tiles) tiles->written(y, xs, xe);
         if (xs == xe)
             c2dPixel(xs, y, color);
         else
@@ -42,7 +45,9 @@ struct ImageRuns {
     std::uint32_t* image;
     int width, height;
     std::uint32_t color;
+    DepthTiles* tiles;
     void operator()(int xs, int xe, int y) const {
+        if (tiles) tiles->written(y, xs, xe);
         if (y >= height || xs >= width) return;
         std::uint32_t* row = image + static_cast<std::size_t>(y) * width;
         std::fill(row + xs, row + (xe < width ? xe : width - 1) + 1, color);
@@ -295,8 +300,9 @@ void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanT
 }
 
 template <class Runs>
-void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi, EdgeRecord* table, Crossing* c,
-          const ZbScanTarget& t, const Runs& runs) {
+[[gnu::always_inline]] inline void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi,
+                                        EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
+                                        const Runs& runs) {
     int ymin, ymax;
     int edges = edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
@@ -352,10 +358,10 @@ void zbScanPolygon(const ZbRasterVertex* v, int n, long color, int rowLo, int ro
                    Crossing* crossings, const ZbScanTarget& target) {
     if (target.image) {
         const ImageRuns runs{target.image, target.imageWidth, target.imageHeight,
-                             static_cast<std::uint32_t>(color) & 0xFFFFFFu};
+                             static_cast<std::uint32_t>(color) & 0xFFFFFFu, target.tiles};
         scan(v, n, rowLo, rowHi, edges, crossings, target, runs);
     } else {
-        scan(v, n, rowLo, rowHi, edges, crossings, target, CanvasRuns{color});
+        scan(v, n, rowLo, rowHi, edges, crossings, target, CanvasRuns{color, target.tiles});
     }
 }
 
@@ -364,7 +370,7 @@ void zbScanSpan(const ZbScanTarget& target, long color, int y, const Crossing& l
     if (target.image)
         fillSpan(row, target.width, y, left, right,
                  ImageRuns{target.image, target.imageWidth, target.imageHeight,
-                           static_cast<std::uint32_t>(color) & 0xFFFFFFu});
+                           static_cast<std::uint32_t>(color) & 0xFFFFFFu, target.tiles});
     else
-        fillSpan(row, target.width, y, left, right, CanvasRuns{color});
+        fillSpan(row, target.width, y, left, right, CanvasRuns{color, target.tiles});
 }

@@ -15,6 +15,8 @@
 
 #include "zbuffer/rasterizer.h"
 
+class DepthTiles;
+
 // A vertex mapped by prjToRaster.
 struct ZbRasterVertex {
     std::int32_t px, py; // column and row, clamped to the raster
@@ -27,6 +29,7 @@ struct ZbScanTarget {
     int width, height;
     std::uint32_t* image; // the picture, imageWidth x imageHeight, written directly; null: through the canvas
     int imageWidth, imageHeight;
+    DepthTiles* tiles = nullptr; // told of every pixel written; null: none
 };
 
 // The rasteriser's depth buffer as a target drawn on through the canvas; depth is null while no depth

@@ -1,6 +1,9 @@
 // queue_scan.cpp - scanning a queue of raster polygons (see queue_scan.h).
 #include "zbuffer/queue_scan.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "zbuffer/canvas2d.h"
 
 ZbScanTarget zbDrawingTarget() {
@@ -14,18 +17,80 @@ ZbScanTarget zbDrawingTarget() {
     return target;
 }
 
-void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& target, int lo, int hi, ZbScanScratch& scratch) {
+namespace {
+
+// Whether the tiles show every row lo .. hi of the polygon hidden. Its depths never exceed the nearest of its
+// vertices by more than the rounding of the steps along its edges and spans, a small fraction of a unit for
+// any raster: a margin of a few units, growing with the raster's size, covers it.
+bool hiddenByTiles(DepthTiles& tiles, const ZbScanTarget& target, const ZbRasterVertex* v, int count, int lo,
+                   int hi) {
+    std::uint32_t nearest = v[0].depth;
+    int left = v[0].px, right = v[0].px;
+    for (int i = 1; i < count; ++i) {
+        nearest = std::max(nearest, v[i].depth);
+        left = std::min(left, v[i].px);
+        right = std::max(right, v[i].px);
+    }
+    const std::uint64_t margin = 2 + (static_cast<std::uint64_t>(target.width) + target.height) / 1024;
+    const std::uint64_t bound = nearest + margin;
+    if (bound >= 0xFFFFFFFFu) return false;
+    for (int i = 0; i < count; ++i) { // a vertex's own pixel, on the rows asked about, often shows it at once
+        const std::uint32_t* row = target.depth + static_cast<std::size_t>(v[i].py) * target.width;
+        if (v[i].py >= lo && v[i].py <= hi && row[v[i].px] <= bound) return false;
+    }
+    return tiles.allAbove(target.depth, left - 1, right + 1, lo, hi, static_cast<std::uint32_t>(bound));
+}
+
+// The tiles are asked while they pay: in a scene of small solids side by side they seldom show a polygon
+// hidden, and asking costs more than it saves. The polygons are taken in runs of kRun: the first kTrial of
+// a run are asked, and the rest only if at least one answer in kWorthAsking said hidden.
+constexpr int kRun = 1024;
+constexpr int kTrial = 32;
+constexpr int kWorthAsking = 8;
+
+struct Asked {
+    int polygons = 0, questions = 0, hidden = 0; // in the current run
+    bool worthAsking() {
+        if (polygons == kRun) polygons = questions = hidden = 0;
+        ++polygons;
+        return questions < kTrial || hidden * kWorthAsking >= questions;
+    }
+};
+
+// Whether the tiles show the polygon of entry e, with vertices v, hidden on rows lo .. hi.
+bool hides(DepthTiles& tiles, const ZbScanTarget& target, const ZbRasterVertex* v,
+           const PolygonQueue::Entry& e, int lo, int hi, Asked& asked) {
+    ++asked.questions;
+    // rows ymin .. ymax - 1 are the polygon's: its upper row is no edge's
+    const bool hidden =
+        hiddenByTiles(tiles, target, v, e.count, std::max(e.ymin, lo), std::min(e.ymax - 1, hi));
+    asked.hidden += hidden;
+    return hidden;
+}
+
+bool onTileRows(int lo, int hi, int height) {
+    return lo % DepthTiles::TILE_ROWS == 0 && ((hi + 1) % DepthTiles::TILE_ROWS == 0 || hi == height - 1);
+}
+
+} // namespace
+
+void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& whole, int lo, int hi, ZbScanScratch& scratch) {
     const std::size_t room = static_cast<std::size_t>(q.largestCount()) + 1;
     if (scratch.edges.size() < room) {
         scratch.edges.resize(room);
         scratch.crossings.resize(room);
     }
+    ZbScanTarget target = whole;
+    if (!onTileRows(lo, hi, target.height)) target.tiles = nullptr; // a tile may be another thread's
+    Asked asked;
     const ZbRasterVertex* v = q.vertices();
     for (const PolygonQueue::Entry& e : q) {
-        if (e.ymin <= hi && e.ymax >= lo) { // some row of the band
-            if (!target.image) c2dForeground(e.color);
-            zbScanPolygon(v, e.count, e.color, lo, hi, scratch.edges.data(), scratch.crossings.data(),
-                          target);
+        if (e.ymin <= hi && e.ymax >= lo) {
+            if (!(target.tiles && asked.worthAsking() && hides(*target.tiles, target, v, e, lo, hi, asked))) {
+                if (!target.image) c2dForeground(e.color);
+                zbScanPolygon(v, e.count, e.color, lo, hi, scratch.edges.data(), scratch.crossings.data(),
+                              target);
+            }
         }
         v += e.count;
     }
@@ -49,7 +114,9 @@ int zbSplitRows(const PolygonQueue& q, int height, long long minWork, int slabs,
         for (int y = 0; y + 1 < height && count < slabs; ++y) {
             covering += starts[y];
             below += covering;
-            if (below * slabs >= total * count) bounds[count++] = y + 1; // slab count ends after row y
+            const bool tileEnds = (y + 1) % DepthTiles::TILE_ROWS == 0;
+            if (tileEnds && below * slabs >= total * count)
+                bounds[count++] = y + 1; // slab count ends after row y
         }
     }
     bounds[count] = height;

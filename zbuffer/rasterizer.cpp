@@ -119,6 +119,7 @@ ZbScanTarget canvasTarget() {
 
 int zbInit() {
     zbWaitForBatchScans(); // no thread of a batch's may be drawing into the buffers released here
+    zbForgetDepths();
     std::free(zbDepthBuffer);
     std::free(zbVertices);
     zbDepthBuffer = nullptr;

@@ -1,6 +1,7 @@
 // Batches and the facet shortcuts: a polygon left out because its corners lie in one row or one column
 // would have drawn nothing; a batch draws what drawing at once draws, with the same canvas calls while they
 // are watched, only at its (outermost) end, and not at all when the raster changed meanwhile.
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -188,6 +189,48 @@ TEST_F(TinyRaster, BatchDropsAndMapsPolygonsAsDrawingAtOnceDoes) {
     EXPECT_EQ(calls, atOnceCalls);
     EXPECT_EQ(image, atOnceImage);
     EXPECT_EQ(depths(), atOnceDepths);
+}
+
+// A wall, then many polygons wholly behind it (which a batch may pass over unscanned), then polygons at
+// exactly the wall's depth and a hair in front of it, which must still be drawn over it: a batch draws what
+// drawing at once draws, with and without the canvas calls watched, on one thread and on two.
+TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
+    const auto draw = [this] {
+        polygon(0x808080, {{0, 0, 0.0}, {63, 0, 0.0}, {63, 47, 0.0}, {0, 47, 0.0}}, 63);
+        for (int k = 0; k < 60; ++k) {
+            const double x = k % 50, y = k % 30;
+            polygon(0x100000 * (k % 15 + 1), {{x, y, 0.3}, {x + 13, y + 2, 0.2}, {x + 5, y + 17, 0.25}}, 63);
+        }
+        polygon(0x00FF00, {{20, 10, 0.0}, {40, 12, 0.0}, {30, 30, 0.0}}, 63);      // at the wall's depth
+        polygon(0x0000FF, {{5, 30, -1e-9}, {25, 31, -1e-9}, {15, 45, -1e-9}}, 63); // barely nearer
+    };
+    for (const bool watched : {true, false}) {
+        for (const ZbSecondThread use : {ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER}) {
+            open(64, 48);
+            if (!watched) c2dSetTrace(nullptr, nullptr);
+            calls.clear();
+            draw();
+            const std::vector<std::uint32_t> atOnceImage = image, atOnceDepths = depths();
+            const std::vector<CanvasCall> atOnceCalls = calls;
+            ASSERT_GT(std::count(image.begin(), image.end(), 0x00FF00u), 100)
+                << picture({{0x808080, '#'}, {0x00FF00, 'g'}, {0x0000FF, 'b'}});
+            ASSERT_GT(std::count(image.begin(), image.end(), 0x0000FFu), 100);
+            c2dKill(canvas);
+            open(64, 48);
+            if (!watched) c2dSetTrace(nullptr, nullptr);
+            calls.clear();
+            zbSetSecondThread(use);
+            zbBeginBatch();
+            draw();
+            zbEndBatch();
+            zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
+            EXPECT_EQ(image, atOnceImage) << watched << use;
+            EXPECT_EQ(depths(), atOnceDepths) << watched << use;
+            EXPECT_EQ(calls, atOnceCalls) << watched << use;
+            c2dKill(canvas);
+            canvas = nullptr;
+        }
+    }
 }
 
 TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
