@@ -189,6 +189,7 @@ void zbClearPicture() {
         helper.give(zeroDepth, lanes[0].scratch)) {
         c2dClear();
         helper.stop(); // the depth buffer is zeroed here if the helper has not begun
+        zbForgetDepths();
         return;
     }
     zbWaitForBatchScans();
