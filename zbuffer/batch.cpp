@@ -36,7 +36,9 @@ constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) i
 constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
 constexpr std::size_t kTwoThreadClear = 1u << 20; // bytes of depth buffer: less is cleared on one thread
 
-struct Lane {
+// Each lane has cache lines of its own: a thread writes its lane's queue at every polygon, and a line shared
+// with what the other thread reads as often would pass between the cores at each write.
+struct alignas(64) Lane {
     PolygonQueue queue;
     ZbScanScratch scratch;
 };

@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
@@ -98,17 +102,25 @@ void fillAny(std::uint32_t* row, int x, int last, int y, double z, double dz, co
     if (runStart >= 0) runs(runStart, last, y);
 }
 
+// The depth step of a span, rise / columns. Most spans of a scene of small solids are one or two columns
+// wide, and there the quotient is exact without a division: rise itself, or rise times one half.
+inline double spanStep(double rise, int columns) {
+    return columns == 1 ? rise : columns == 2 ? rise * 0.5 : rise / columns;
+}
+
 // Span fill on a depth row of a raster width columns wide, for left.x < right.x.
 template <class Runs>
 [[gnu::always_inline]] inline void fillSpan(std::uint32_t* row, int width, int y, const Crossing& left,
                                             const Crossing& right, const Runs& runs) {
-    const int xl = left.x, xr = right.x;
+    const int xl = left.x, xr = right.x, columns = xr - xl;
     const int first =
         xl + 1 > 0 ? xl + 1 : 0; // columns left of the raster are never met with clamped vertices
     const int last = xr < width ? xr : width - 1;
-    if (first > last || zbAllAbove(row, first, last, width, zbSpanDepthBound(left.z, right.z, xr - xl)))
+    if (first > last) return;
+    // a span of one or two columns is filled straight away: looking at its stored depths first costs more
+    if (columns > 2 && zbAllAbove(row, first, last, width, zbSpanDepthBound(left.z, right.z, columns)))
         return; // hidden
-    const double dz = (right.z - left.z) / (xr - xl);
+    const double dz = spanStep(right.z - left.z, columns);
     double z = left.z + dz;
     for (int x = xl + 1; x < first; ++x)
         z += dz;
@@ -116,6 +128,18 @@ template <class Runs>
         fillPositive(row, first, last, y, z, dz, runs);
     else
         fillAny(row, first, last, y, z, dz, runs);
+}
+
+// An edge's steps per row, dx / dy and dz / dy: the two divisions as one instruction where there is one.
+inline void edgeSlopes(double dx, double dz, double dy, EdgeRecord& e) {
+#if defined(__SSE2__)
+    const __m128d q = _mm_div_pd(_mm_set_pd(dz, dx), _mm_set1_pd(dy));
+    e.dxdy = _mm_cvtsd_f64(q);
+    e.dzdy = _mm_cvtsd_f64(_mm_unpackhi_pd(q, q));
+#else
+    e.dxdy = dx / dy;
+    e.dzdy = dz / dy;
+#endif
 }
 
 // The edge table of a polygon (see zbEdgesOf).
@@ -126,9 +150,9 @@ inline int edgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin,
         const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
         if (a.py == b.py) continue; // horizontal in raster rows: no record
         EdgeRecord& e = table[count++];
-        const double dy = static_cast<double>(b.py - a.py);
-        e.dxdy = static_cast<double>(b.px - a.px) / dy;
-        e.dzdy = (static_cast<double>(b.depth) - static_cast<double>(a.depth)) / dy;
+        edgeSlopes(static_cast<double>(b.px - a.px),
+                   static_cast<double>(b.depth) - static_cast<double>(a.depth),
+                   static_cast<double>(b.py - a.py), e);
         const ZbRasterVertex& upper = a.py > b.py ? a : b;
         e.ymax = upper.py;
         e.ymin = a.py > b.py ? b.py : a.py;

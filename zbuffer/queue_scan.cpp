@@ -83,13 +83,14 @@ void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& whole, int lo, int h
     ZbScanTarget target = whole;
     if (!onTileRows(lo, hi, target.height)) target.tiles = nullptr; // a tile may be another thread's
     Asked asked;
+    EdgeRecord* edges = scratch.edges.data();
+    Crossing* crossings = scratch.crossings.data();
     const ZbRasterVertex* v = q.vertices();
     for (const PolygonQueue::Entry& e : q) {
         if (e.ymin <= hi && e.ymax >= lo) {
             if (!(target.tiles && asked.worthAsking() && hides(*target.tiles, target, v, e, lo, hi, asked))) {
                 if (!target.image) c2dForeground(e.color);
-                zbScanPolygon(v, e.count, e.color, lo, hi, scratch.edges.data(), scratch.crossings.data(),
-                              target);
+                zbScanPolygon(v, e.count, e.color, lo, hi, edges, crossings, target);
             }
         }
         v += e.count;
