@@ -43,15 +43,3 @@ void PolygonQueue::commit(long color, int count) {
     }
     commit(color, count, lo, hi, right - left);
 }
-
-void PolygonQueue::commit(long color, int count, int ymin, int ymax, int width) {
-    if (size_ == entryRoom_) growEntries();
-    vertexCount_ += count;
-    Entry& e = entries_[size_++];
-    e.color = static_cast<std::uint32_t>(color);
-    e.count = count;
-    e.ymin = ymin;
-    e.ymax = ymax;
-    e.width = width;
-    largest_ = std::max(largest_, count);
-}

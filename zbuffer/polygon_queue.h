@@ -33,7 +33,12 @@ public:
         if (vertexCount_ + count > vertexRoom_) growVertices(vertexCount_ + count);
         return vertices_.get() + vertexCount_;
     }
-    void commit(long color, int count, int ymin, int ymax, int width);
+    void commit(long color, int count, int ymin, int ymax, int width) {
+        if (size_ == entryRoom_) growEntries();
+        vertexCount_ += count;
+        entries_[size_++] = {static_cast<std::uint32_t>(color), count, ymin, ymax, width};
+        if (count > largest_) largest_ = count;
+    }
     void commit(long color, int count);
 
     const Entry* begin() const { return entries_.get(); }

@@ -154,7 +154,7 @@ void zbBeginPolygon(long color) {
     polygonIncomplete = false;
 }
 
-void zbAddVertex(double x, double y, double z) {
+void zbAddVertexGrowing(double x, double y, double z) {
     if (!zbDepthBuffer) return;
     if (zbVertexCount == zbVertexCapacity) {
         const int capacity = zbVertexCapacity <= 0x3FFFFFF ? 2 * zbVertexCapacity : 0;
@@ -166,10 +166,7 @@ void zbAddVertex(double x, double y, double z) {
         zbVertices = static_cast<double*>(grown);
         zbVertexCapacity = capacity;
     }
-    double* v = zbVertices + 3 * zbVertexCount++;
-    v[0] = x;
-    v[1] = y;
-    v[2] = z;
+    zbAddVertex(x, y, z);
 }
 
 void zbEndPolygon() {

@@ -47,9 +47,9 @@ extern int zbEdgeCapacity; // vertex count of the largest polygon drawn; 0 befor
 // empty vertex list of capacity 10. Returns 1, or 0 when a size is not positive, the pixel count does not fit
 // an int, or an allocation fails; then no depth buffer exists and the polygon calls do nothing.
 int zbInit();
-void zbBeginPolygon(long color);                // new polygon; also the canvas's foreground colour
-void zbAddVertex(double x, double y, double z); // appends an NDC vertex
-void zbEndPolygon();                            // clip test, then scan conversion
+void zbBeginPolygon(long color);                       // new polygon; also the canvas's foreground colour
+inline void zbAddVertex(double x, double y, double z); // appends an NDC vertex
+void zbEndPolygon();                                   // clip test, then scan conversion
 
 // ---- Observing, for tests ---------------------------------------------------------------------------------
 // The observer is called by zbEndPolygon with every polygon it receives while a depth buffer exists, before
@@ -70,3 +70,18 @@ void zbScanConvert(); // fills the current polygon (no clip test)
 int zbUpdateEdges(int y, int* edgeCount);
 void zbSortCrossings(Crossing* crossings, int lo, int hi);           // ascending column on [lo, hi]
 void zbFillSpan(int y, const Crossing& left, const Crossing& right); // columns left.x + 1 .. right.x
+
+// ---- Inline body: runs once per vertex ----------------------------------------------------------------------
+// The list has room while zbVertexCount < zbVertexCapacity, and a capacity only while a depth buffer exists;
+// otherwise zbAddVertexGrowing grows the list (or, without a depth buffer, does nothing).
+void zbAddVertexGrowing(double x, double y, double z);
+inline void zbAddVertex(double x, double y, double z) {
+    if (zbVertexCount >= zbVertexCapacity) {
+        zbAddVertexGrowing(x, y, z);
+        return;
+    }
+    double* v = zbVertices + 3 * zbVertexCount++;
+    v[0] = x;
+    v[1] = y;
+    v[2] = z;
+}
