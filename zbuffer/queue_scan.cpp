@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/depth_tiles.h"
 
 ZbScanTarget zbDrawingTarget() {
     ZbScanTarget target = zbBufferTarget();

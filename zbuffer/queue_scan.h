@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "zbuffer/depth_tiles.h"
 #include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
 
