@@ -2,12 +2,13 @@
 //
 // A lane is a queue with the scratch its scanning thread uses. A batch gathers into one lane; when the
 // queue is full it goes to the scan helper, which scans it (all rows) while the batch's thread gathers into
-// the other lane; the helper is given the next full queue only after the one before is done (by the helper,
-// or taken back by the batch's thread if the helper has not begun it), so the queues are drawn in order.
-// At the batch's end the last queue is cut into slabs of rows, each with an equal share of its work
-// (estimated from the polygons' rows and widths), which the two threads take one after the other until
-// none is left, so that neither waits long for the other. A slab's thread steps the edges of a polygon
-// reaching above the slab from the polygon's top row, as a whole scan does, but fills only the slab's rows.
+// the other lane. When that one is full too, the helper is asked to leave what it has not yet scanned of
+// the first, and the two threads finish it together before the helper is given the next, so the queues are
+// drawn in order and neither thread waits for the other's share. The batch's end finishes the last queue
+// the same way, after the rest of the one before. Finishing together cuts the rows into slabs, each with an
+// equal share of the work (estimated from the polygons' rows and widths), which the two threads take one
+// after the other until none is left. A slab's thread steps the edges of a polygon reaching above the slab
+// from the polygon's top row, as a whole scan does, but fills only the slab's rows.
 //
 // zbDrawChunked gives each of two threads a lane: thread t gathers chunks t, t + 2, t + 4, ... and scans a
 // chunk (all rows) when its turn comes, that is when every earlier chunk is drawn.
@@ -28,7 +29,7 @@
 namespace {
 
 // Few hand-overs between the threads: on a busy machine each wait may cost a time slice of the scheduler.
-constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned
+constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned ...
 constexpr long long kTwoThreadWork = 80000;   // work units of zbSplitRows: less is not worth a second thread
 constexpr int kSlabs = 8;                     // slabs of rows the last queue is cut into
 constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
@@ -41,6 +42,8 @@ constexpr std::size_t kTwoThreadClear = 1u << 20; // bytes of depth buffer: less
 struct alignas(64) Lane {
     PolygonQueue queue;
     ZbScanScratch scratch;
+    std::atomic<bool> stop{false}; // the helper is asked to leave the rest of the queue
+    ZbQueuePart left{&queue};      // what the helper left of the queue (empty once scanned whole)
 };
 
 Lane lanes[2];
@@ -53,6 +56,7 @@ int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
 int batchLane = 0;                   // the lane it gathers into
 bool batchShares = false;            // it may give work to a second thread
 ZbSecondThread secondThread = ZB_SECOND_THREAD_WHEN_IDLE;
+std::size_t fullQueue = kFullQueue; // ... unless a test sets another length
 
 // Whether a core is idle: fewer tasks are runnable than there are cores (the caller itself is one of
 // them). On a busy machine a second thread only waits for its turn, and every hand-over costs a time
@@ -84,8 +88,44 @@ bool fitsBatch(const ZbScanTarget& target) {
     return target.depth && target.width == batchWidth && target.height == batchHeight;
 }
 
-// The batch's queue is full: to the helper, gathering goes on in the other lane (whose queue the helper
-// has finished by then); scanned here when no helper can be had or the canvas calls are watched.
+void clearLane(Lane& lane) {
+    lane.queue.clear();
+    lane.left = ZbQueuePart{&lane.queue};
+}
+
+// Scans the parts, in order, on both threads where that pays: cut into slabs of rows, which the two take
+// one after the other until none is left, so that neither waits long for the other.
+void scanTogether(const ZbQueuePart* parts, int count, const ZbScanTarget& target, ZbScanScratch& scratch) {
+    int bounds[kSlabs + 1];
+    const int slabs = zbSplitRows(parts, count, target.height, kTwoThreadWork, kSlabs, bounds);
+    std::atomic<int> next{0};
+    const auto scanSlabs = [parts, count, target, &bounds, &next, slabs](ZbScanScratch& s) {
+        for (int k; (k = next.fetch_add(1)) < slabs;)
+            for (int p = 0; p < count; ++p)
+                zbScanQueue(parts[p], target, bounds[k], bounds[k + 1] - 1, s);
+    };
+    const bool shared = slabs > 1 && helper.give(scanSlabs, scratch);
+    scanSlabs(scratch);
+    if (shared) helper.settle(scratch);
+}
+
+// The helper is asked to leave the queue of the lane it was given, and what it left is scanned on both
+// threads, followed by the part after (if any), the rest of the batch.
+void finishTogether(Lane& given, const ZbQueuePart* after, const ZbScanTarget& target) {
+    given.stop.store(true, std::memory_order_relaxed);
+    helper.settle(given.scratch); // not begun: taken back here, where it stops at once
+    given.stop.store(false, std::memory_order_relaxed);
+    ZbQueuePart parts[2];
+    int count = 0;
+    if (!given.left.empty()) parts[count++] = given.left;
+    if (after && !after->empty()) parts[count++] = *after;
+    if (count > 0) scanTogether(parts, count, target, given.scratch);
+    clearLane(given);
+}
+
+// The batch's queue is full: to the helper, gathering goes on in the other lane, whose queue the helper is
+// first asked to leave and both threads finish; scanned here when no helper can be had or the canvas
+// calls are watched.
 void passFullQueue() {
     Lane& full = lanes[batchLane];
     const ZbScanTarget target = batchTarget();
@@ -93,47 +133,36 @@ void passFullQueue() {
         full.queue.clear(); // the raster changed: the batch is dropped
         return;
     }
-    const PolygonQueue* queue = &full.queue;
-    const auto scanAllRows = [queue, target](ZbScanScratch& s) {
-        zbScanQueue(*queue, target, 0, target.height - 1, s);
-    };
-    if (target.image && batchShares && helper.give(scanAllRows, full.scratch)) {
-        batchLane ^= 1;
-        lanes[batchLane].queue.clear();
-        gathering = &lanes[batchLane].queue;
-        return;
+    if (target.image && batchShares) {
+        finishTogether(lanes[batchLane ^ 1], nullptr, target);
+        Lane* lane = &full;
+        const auto scanUntilAsked = [lane, target](ZbScanScratch& s) {
+            lane->left = zbScanQueue(ZbQueuePart{&lane->queue}, target, 0, target.height - 1, s, &lane->stop);
+        };
+        if (helper.give(scanUntilAsked, full.scratch)) {
+            batchLane ^= 1;
+            gathering = &lanes[batchLane].queue;
+            return;
+        }
     }
     helper.settle(full.scratch);
     zbScanQueue(full.queue, target, 0, target.height - 1, full.scratch);
     full.queue.clear();
 }
 
-// The batch's last queue, after every earlier one: in two bands where that pays.
+// The batch's last queue, after every earlier one: what the helper has left of the one before and the last
+// are scanned on both threads where that pays.
 void scanLastQueue() {
     Lane& last = lanes[batchLane];
-    helper.settle(last.scratch);
     const ZbScanTarget target = batchTarget();
-    if (fitsBatch(target) && !last.queue.empty()) {
-        int bounds[kSlabs + 1];
-        const int slabs = target.image && batchShares
-                              ? zbSplitRows(last.queue, target.height, kTwoThreadWork, kSlabs, bounds)
-                              : 1;
-        if (slabs == 1) {
-            zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
-        } else {
-            // both threads take the next slab not yet taken until none is left
-            std::atomic<int> next{0};
-            const PolygonQueue* queue = &last.queue;
-            const auto scanSlabs = [queue, target, &bounds, &next, slabs](ZbScanScratch& s) {
-                for (int k; (k = next.fetch_add(1)) < slabs;)
-                    zbScanQueue(*queue, target, bounds[k], bounds[k + 1] - 1, s);
-            };
-            const bool shared = helper.give(scanSlabs, last.scratch);
-            scanSlabs(last.scratch);
-            if (shared) helper.settle(last.scratch);
-        }
+    if (fitsBatch(target) && target.image && batchShares) {
+        const ZbQueuePart rest{&last.queue};
+        finishTogether(lanes[batchLane ^ 1], &rest, target);
+    } else {
+        helper.settle(last.scratch);
+        if (fitsBatch(target)) zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
     }
-    last.queue.clear();
+    clearLane(last);
     helper.stop();
 }
 
@@ -170,7 +199,8 @@ void zbBeginBatch() {
     batchHeight = target.depth ? target.height : 0;
     batchLane = 0;
     tiles.reset(batchWidth, batchHeight);
-    lanes[0].queue.clear();
+    clearLane(lanes[0]);
+    clearLane(lanes[1]);
     gathering = &lanes[0].queue;
     batchThread = true;
 }
@@ -204,6 +234,10 @@ void zbSetSecondThread(ZbSecondThread use) {
     secondThread = use;
 }
 
+void zbSetBatchQueueLength(std::size_t polygons) {
+    fullQueue = polygons ? polygons : kFullQueue;
+}
+
 void zbWaitForBatchScans() {
     helper.settle(lanes[batchLane].scratch);
 }
@@ -225,7 +259,7 @@ PolygonQueue* zbGatheringQueue() {
 }
 
 void zbPolygonQueued() {
-    if (batchThread && gathering->size() >= kFullQueue) passFullQueue();
+    if (batchThread && gathering->size() >= fullQueue) passFullQueue();
 }
 
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {

@@ -3,11 +3,12 @@
 //
 // Between zbBeginBatch and zbEndBatch, zbEndPolygon (rasterizer.h) and zbDrawFacet (facets.h) queue every
 // polygon that passes the clip test and can cover a pixel, instead of scanning it. A full queue is scanned
-// by a second thread while the batch's thread goes on gathering; the last one at zbEndBatch, by both
-// threads at once, each taking every polygon in order but filling only its own band of rows. The queues
-// are drawn in the order the polygons came: since an equal depth wins and a later polygon overwrites an
-// earlier one, that order is kept exactly. The picture and the depth buffer are those of drawing each
-// polygon at once; they are complete at zbEndBatch, and until then a second thread may be writing them.
+// by a second thread while the batch's thread goes on gathering; what it has not scanned when the next
+// queue is full, and the last queue at zbEndBatch, by both threads at once, each taking every polygon in
+// order but filling only its own bands of rows. The queues are drawn in the order the polygons came:
+// since an equal depth wins and a later polygon overwrites an earlier one, that order is kept exactly. The
+// picture and the depth buffer are those of drawing each polygon at once; they are complete at zbEndBatch,
+// and until then a second thread may be writing them.
 //
 // zbDrawChunked goes further for a long list of items (the model's primitives) that send their facets
 // through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
@@ -42,6 +43,9 @@ void zbClearPicture();
 // try both.
 enum ZbSecondThread { ZB_SECOND_THREAD_WHEN_IDLE, ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER };
 void zbSetSecondThread(ZbSecondThread use);
+// For tests: a batch's queue is full, and passed on to be scanned, at this many polygons (0: the usual
+// 65536). Short queues make the threads meet often, in the middle of each other's work.
+void zbSetBatchQueueLength(std::size_t polygons);
 
 // Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
 // still to be drawn into the buffers it releases.

@@ -73,9 +73,14 @@ bool onTileRows(int lo, int hi, int height) {
     return lo % DepthTiles::TILE_ROWS == 0 && ((hi + 1) % DepthTiles::TILE_ROWS == 0 || hi == height - 1);
 }
 
+// The stop flag of a scan is looked at once in this many polygons.
+constexpr std::size_t kStopLook = 256;
+
 } // namespace
 
-void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& whole, int lo, int hi, ZbScanScratch& scratch) {
+ZbQueuePart zbScanQueue(const ZbQueuePart& part, const ZbScanTarget& whole, int lo, int hi,
+                        ZbScanScratch& scratch, const std::atomic<bool>* stop) {
+    const PolygonQueue& q = *part.queue;
     const std::size_t room = static_cast<std::size_t>(q.largestCount()) + 1;
     if (scratch.edges.size() < room) {
         scratch.edges.resize(room);
@@ -86,28 +91,38 @@ void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& whole, int lo, int h
     Asked asked;
     EdgeRecord* edges = scratch.edges.data();
     Crossing* crossings = scratch.crossings.data();
-    const ZbRasterVertex* v = q.vertices();
-    for (const PolygonQueue::Entry& e : q) {
-        if (e.ymin <= hi && e.ymax >= lo) {
-            if (!(target.tiles && asked.worthAsking() && hides(*target.tiles, target, v, e, lo, hi, asked))) {
-                if (!target.image) c2dForeground(e.color);
-                zbScanPolygon(v, e.count, e.color, lo, hi, edges, crossings, target);
-            }
-        }
-        v += e.count;
+    const PolygonQueue::Entry* const entries = q.begin();
+    const ZbRasterVertex* const vertices = q.vertices();
+    const std::size_t end = q.size();
+    std::size_t vertex = part.vertex;
+    for (std::size_t i = part.entry; i < end; vertex += entries[i++].count) {
+        if (stop && (i - part.entry) % kStopLook == 0 && stop->load(std::memory_order_relaxed))
+            return {&q, i, vertex};
+        const PolygonQueue::Entry& e = entries[i];
+        if (e.ymin > hi || e.ymax < lo) continue;
+        const ZbRasterVertex* v = vertices + vertex;
+        if (target.tiles && asked.worthAsking() && hides(*target.tiles, target, v, e, lo, hi, asked))
+            continue;
+        if (!target.image) c2dForeground(e.color);
+        zbScanPolygon(v, e.count, e.color, lo, hi, edges, crossings, target);
     }
+    return {&q, end, vertex};
 }
 
-int zbSplitRows(const PolygonQueue& q, int height, long long minWork, int slabs, int* bounds) {
+int zbSplitRows(const ZbQueuePart* parts, int partCount, int height, long long minWork, int slabs,
+                int* bounds) {
     // a polygon's work on a row: stepping its edges, and about one unit per 8 columns of filling
     static thread_local std::vector<long long> starts; // per row: work starting minus work ended
     starts.assign(static_cast<std::size_t>(height) + 1, 0);
     long long total = 0;
-    for (const PolygonQueue::Entry& e : q) {
-        const long long perRow = 1 + e.width / 8;
-        starts[e.ymin] += perRow;
-        starts[e.ymax + 1] -= perRow;
-        total += perRow * (e.ymax - e.ymin + 1);
+    for (int p = 0; p < partCount; ++p) {
+        const PolygonQueue& q = *parts[p].queue;
+        for (const PolygonQueue::Entry* e = q.begin() + parts[p].entry; e < q.end(); ++e) {
+            const long long perRow = 1 + e->width / 8;
+            starts[e->ymin] += perRow;
+            starts[e->ymax + 1] -= perRow;
+            total += perRow * (e->ymax - e->ymin + 1);
+        }
     }
     bounds[0] = 0;
     int count = 1;

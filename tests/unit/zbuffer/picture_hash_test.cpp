@@ -244,9 +244,12 @@ TEST_F(PictureHashes, PolygonSoup) {
         {26, 140000, 64, 48, {0xd771c119f2a086fcull, 0x25e34018333f56c0ull}},
     };
     for (const Case& c : cases) {
-        for (const int mode : {0, 1, 2}) { // at once; in a batch with a second thread; with none
+        // at once; in a batch with a second thread; with none; with a second thread and queues so short
+        // that the threads meet often, in the middle of a queue
+        for (const int mode : {0, 1, 2, 3}) {
             const bool batch = mode > 0;
-            zbSetSecondThread(mode == 1 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
+            zbSetSecondThread(mode == 1 || mode == 3 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
+            zbSetBatchQueueLength(mode == 3 ? 600 : 0);
             prjWidth = c.width;
             prjHeight = c.height;
             ASSERT_EQ(zbInit(), 1);
@@ -259,11 +262,13 @@ TEST_F(PictureHashes, PolygonSoup) {
             if (batch) zbEndBatch();
             c2dActivate(previous);
             c2dKill(canvas);
-            check("soup seed " + std::to_string(c.seed) + (batch ? " in a batch" : ""),
+            check("soup seed " + std::to_string(c.seed) + (batch ? " in a batch" : "") +
+                      (mode == 3 ? " of short queues" : ""),
                   hashesOf(image, c.width, c.height), c.expected);
         }
     }
     zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
+    zbSetBatchQueueLength(0);
 }
 
 // FNV-1a of the canvas calls observed, in order.
