@@ -4,8 +4,13 @@
 #include "zbuffer/rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
@@ -66,6 +71,26 @@ bool insideUnitCube(double v) {
     return v >= -1.0 && v <= 1.0;
 } // false for NaN
 
+// Whether every coordinate of the n vertices lies within [-1, 1] (none is NaN): |v| <= 1 is the same test,
+// and on a vertex's x and y at once it takes one comparison. They are read as zbAddVertex wrote them, in
+// one piece, so that the read takes them straight from the write even while it is under way.
+bool allInsideUnitCube(const double* v, int n) {
+    bool inside = true;
+#if defined(__SSE2__)
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF)), one = _mm_set1_pd(1.0);
+    __m128d within = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+    for (int i = 0; i < n; ++i, v += 3) {
+        within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(_mm_loadu_pd(v), magnitude), one));
+        inside &= std::fabs(v[2]) <= 1.0;
+    }
+    inside &= _mm_movemask_pd(within) == 3;
+#else
+    for (int i = 0; i < 3 * n; ++i)
+        inside &= std::fabs(v[i]) <= 1.0;
+#endif
+    return inside;
+}
+
 // The current polygon mapped to the raster, into rasterVertices (which has room for it).
 void mapVertices() {
     const double* v = zbVertices;
@@ -89,10 +114,7 @@ inline ZbRasterVertex mapInside(const double* v, double columns, double rows) {
 void queueMapped(PolygonQueue& queue) {
     const int n = zbVertexCount;
     const double* v = zbVertices;
-    bool inside = true;
-    for (int i = 0; i < 3 * n; ++i)
-        inside &= (v[i] >= -1.0) & (v[i] <= 1.0); // false for NaN
-    if (!inside) return;                          // clipped: the polygon is dropped whole
+    if (!allInsideUnitCube(v, n)) return; // clipped: the polygon is dropped whole
     const double columns = prjWidth - 1, rows = prjHeight - 1;
     ZbRasterVertex* out = queue.room(n);
     out[0] = mapInside(v, columns, rows);

@@ -16,6 +16,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // One non-horizontal polygon edge, walked from its upper end down.
 struct EdgeRecord {
     std::int32_t ymax; // upper raster row (excluded from the edge's rows)
@@ -81,7 +85,11 @@ inline void zbAddVertex(double x, double y, double z) {
         return;
     }
     double* v = zbVertices + 3 * zbVertexCount++;
+#if defined(__SSE2__)
+    _mm_storeu_pd(v, _mm_set_pd(y, x)); // x and y in one write, as the batch reads them
+#else
     v[0] = x;
     v[1] = y;
+#endif
     v[2] = z;
 }
