@@ -31,7 +31,7 @@ namespace {
 // Few hand-overs between the threads: on a busy machine each wait may cost a time slice of the scheduler.
 constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned ...
 constexpr long long kTwoThreadWork = 80000;   // work units of zbSplitRows: less is not worth a second thread
-constexpr int kSlabs = 8;                     // slabs of rows the last queue is cut into
+constexpr int kSlabs = 8;                     // slabs of rows the work finished together is cut into
 constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
 constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) items ...
 constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
