@@ -67,10 +67,6 @@ bool reserveEdges(int vertexCount) {
     return true;
 }
 
-bool insideUnitCube(double v) {
-    return v >= -1.0 && v <= 1.0;
-} // false for NaN
-
 // Whether every coordinate of the n vertices lies within [-1, 1] (none is NaN): |v| <= 1 is the same test,
 // and on a vertex's x and y at once it takes one comparison. They are read as zbAddVertex wrote them, in
 // one piece, so that the read takes them straight from the write even while it is under way.
@@ -199,10 +195,7 @@ void zbEndPolygon() {
         queueMapped(*queue);
         return;
     }
-    const double* v = zbVertices;
-    for (int i = 0; i < 3 * zbVertexCount; ++i) {
-        if (!insideUnitCube(v[i])) return; // clipped: the polygon is dropped whole
-    }
+    if (!allInsideUnitCube(zbVertices, zbVertexCount)) return; // clipped: the polygon is dropped whole
     zbScanConvert();
 }
 

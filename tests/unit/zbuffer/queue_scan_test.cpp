@@ -89,11 +89,9 @@ TEST_F(QueueScan, TheRestOfAQueueAndTheNextInSlabsFinishThePictureOfWholeScans) 
     for (const std::size_t stopAt : {std::size_t{0}, std::size_t{1}, std::size_t{256}, std::size_t{777},
                                      first.size() - 1, first.size()}) {
         PolygonQueue before;
-        for (std::size_t i = 0; i < stopAt; ++i) {
-            const ZbQueuePart at = partFrom(first, i);
-            before.add(static_cast<long>(first.begin()[i].color), first.vertices() + at.vertex,
-                       first.begin()[i].count);
-        }
+        const ZbRasterVertex* v = first.vertices();
+        for (const PolygonQueue::Entry* e = first.begin(); e < first.begin() + stopAt; v += e++->count)
+            before.add(static_cast<long>(e->color), v, e->count);
         Picture p;
         p.scan({&before});
         const ZbQueuePart parts[2] = {partFrom(first, stopAt), {&second}};
