@@ -8,9 +8,11 @@
 #include "glview/help_overlay.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
+#include "glview/software_scene.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
 #include "toolkit/toolkit.h"
+#include "vgl/vgl_api.h"
 
 TkElement* statusLabel = nullptr;
 TkElement* glCanvasElement = nullptr;
@@ -60,6 +62,7 @@ void onCanvasRedraw(void*) {
 }
 
 void onCanvasButton(int button, int pressed, float x, float y, void*) {
+    if (noteSceneButton(pressed == 1)) vgl_post_redraw(viewCanvas); // the full frame after coarse ones
     if (button != 1 || pressed != 1) {
         tkSetAttribute(statusLabel, "TITLE", statusBlank);
         return;

@@ -5,6 +5,7 @@
 
 #include "glview/model_chunk_lists.h"
 #include "glview/model_instances.h"
+#include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 
@@ -24,14 +25,6 @@ bool inSelectionPass() {
     return mode == GL_SELECT;
 }
 
-// The lighting the instances' program reproduces: colour-tracking materials, both sides lit.
-bool sceneLightingSetUp() {
-    GLint twoSided = 0;
-    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
-    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && !glIsEnabled(GL_NORMALIZE) &&
-           !glIsEnabled(GL_RESCALE_NORMAL);
-}
-
 void drawSelected(const Prm& p) {
     glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
@@ -44,10 +37,11 @@ void drawSelected(const Prm& p) {
 } // namespace
 
 void setUpSceneGL() {
-    const GLfloat ambient[4] = {0.35f, 0.35f, 0.35f, 1.0f};
-    const GLfloat diffuse[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+    const GLfloat model[4] = {SCENE_AMBIENT, SCENE_AMBIENT, SCENE_AMBIENT, 1.0f};
+    const GLfloat ambient[4] = {SCENE_LIGHT_AMBIENT, SCENE_LIGHT_AMBIENT, SCENE_LIGHT_AMBIENT, 1.0f};
+    const GLfloat diffuse[4] = {SCENE_LIGHT_DIFFUSE, SCENE_LIGHT_DIFFUSE, SCENE_LIGHT_DIFFUSE, 1.0f};
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, model);
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
     glEnable(GL_LIGHT0);
@@ -95,6 +89,13 @@ void drawModelGL() {
 void rebuildModelList() {
     glNewList(MODEL_LIST, GL_COMPILE);
     glEndList();
+    if (softwareSceneWanted()) { // nothing to compile: the picture is drawn afresh every frame
+        releaseModelChunks();
+        releaseModelInstances();
+        drawnByInstances = false;
+        modelListValid = modelHead ? 1 : 0;
+        return;
+    }
     const bool large = modelHead && modelLength() >= instancedModelMinimum;
     const bool setUp = sceneLightingSetUp();
     drawnByInstances = large && setUp && buildModelInstances();
@@ -126,6 +127,11 @@ void drawModelScene() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (softwareSceneWanted()) {
+        if (!modelListValid || drawnByInstances) rebuildModelList();
+        drawSoftwareScene();
+        return;
+    }
     if (!modelListValid || (drawnByInstances && !modelInstancesCurrent())) rebuildModelList();
     if (inSelectionPass())
         drawModelGL(); // Mesa's selection mode crashes on the compiled solids of extruded circles
@@ -133,6 +139,13 @@ void drawModelScene() {
         drawModelInstances();
     else
         glCallList(MODEL_LIST);
+}
+
+bool sceneLightingSetUp() {
+    GLint twoSided = 0;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && !glIsEnabled(GL_NORMALIZE) &&
+           !glIsEnabled(GL_RESCALE_NORMAL);
 }
 
 bool helpOverlayWanted() {

@@ -15,6 +15,11 @@ class Prm;
 
 constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 
+// The scene's light: the light model's ambient, and light 0's ambient and diffuse (grey levels).
+constexpr float SCENE_AMBIENT = 0.35f;
+constexpr float SCENE_LIGHT_AMBIENT = 0.35f;
+constexpr float SCENE_LIGHT_DIFFUSE = 0.3f;
+
 // Two-sided lighting with ambient 0.35 and diffuse 0.3 grey from light 0 (the default light at the viewer),
 // colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
 // block of lists made later (the help overlay's glyphs) never takes its name.
@@ -41,3 +46,6 @@ void refreshModelList(const Prm* a, const Prm* b);
 // pass (the view library's search for a transform centre) the model is drawn directly instead.
 void drawModelScene();
 bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead
+// Whether the current context's lighting is the scene's kind (colour-tracking materials, both sides lit,
+// normals as given), which the instances' program and the software scene reproduce.
+bool sceneLightingSetUp();

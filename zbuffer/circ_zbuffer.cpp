@@ -6,78 +6,124 @@
 // chord. Every corner is projected once and handed to each facet that uses it (the projection is
 // deterministic, so this is the same as projecting it per facet); a facet's shade is worked out only when
 // the facet can show (facets.h).
+//
+// In a coarse frame (face_view.h) a small circle has fewer sides: every second, fourth or eighth rim point,
+// moved out from the centre so that the polygon keeps the area of the 32-sided one (a small circle then
+// covers as many pixels as it would in a still frame). Where hidden faces are culled, those of a solid
+// standing on its base (height above 0) and wholly inside the view volume are left out.
 #include "model/circ.h"
 
 #include <cmath>
 
 #include "model/circle_steps.h"
+#include "zbuffer/face_view.h"
 #include "zbuffer/facets.h"
-#include "zbuffer/shading.h"
 
 namespace {
 
 constexpr int N = CIRCLE_SEGMENTS;
-// Where the corners go: the bottom's facets use corners 0 .. N, the sides' 1 .. 2N, the top's N + 1 .. 2N + 1.
-constexpr int LOW_CENTRE = 0, LOW = 1, HIGH = N + 1, HIGH_CENTRE = 2 * N + 1;
+// Where the corners go, for n sides: the bottom's facets use corners 0 .. n, the sides' 1 .. 2n, the top's
+// n + 1 .. 2n + 1.
+constexpr int LOW_CENTRE = 0, LOW = 1;
 static_assert(2 * N + 2 <= ZB_MAX_CORNERS, "a circle's corners fit a corner set");
 
-// The fan of triangles (centre, P(k+1), Pk) over the rim starting at corner ring, in the shade of
-// direction (0, 0, nz); the shade is worked out when the first triangle can show.
-void fan(const ZbCornerSet& set, int centre, int ring, double nz, long color) {
-    if (!zbCornersMayShow(set, centre < ring ? centre : ring, N + 1)) return;
+// The OpenGL solid's discs run counter-clockwise seen from +z: around the bottom's normal (0, 0, -1) that
+// is clockwise.
+constexpr int BOTTOM_WINDING = -1, TOP_WINDING = 1, SIDE_WINDING = 1;
+
+// A regular polygon of n sides inscribed in radius r has area n r^2 sin(2 pi / n) / 2: the factor that gives
+// n sides the area of 32.
+double equalAreaScale(int sides) {
+    const double area32 = N * std::sin(2.0 * CIRCLE_STEP);
+    return sides == N ? 1.0 : std::sqrt(area32 / (sides * std::sin(2.0 * 3.14159265358979323846 / sides)));
+}
+
+// The rim of `sides` points: every (32 / sides)-th of the 32, scaled about the centre to keep the area.
+void sideRim(const Circ& c, int sides, double rim[N][2]) {
+    circleRim(c.cx, c.cy, c.radius, rim);
+    if (sides == N) return;
+    const int step = N / sides;
+    const double scale = equalAreaScale(sides);
+    for (int k = 0; k < sides; ++k) { // k * step >= k: each point is read before it is written over
+        rim[k][0] = c.cx + scale * (rim[k * step][0] - c.cx);
+        rim[k][1] = c.cy + scale * (rim[k * step][1] - c.cy);
+    }
+}
+
+struct Disc {
+    int centre, ring, sides; // corner indices
+    double normal[3], point[3];
+    int winding;
+};
+
+// The fan of triangles (centre, P(k+1), Pk) over the rim starting at corner ring, in the shade of the
+// disc's normal; the shade is worked out when the first triangle can show.
+void fan(const ZbCornerSet& set, const Disc& d, long color) {
+    if (!zbCornersMayShow(set, d.centre < d.ring ? d.centre : d.ring, d.sides + 1)) return;
     long shade = -1;
-    for (int k = 0; k < N; ++k) {
-        const int corners[3] = {centre, ring + (k + 1) % N, ring + k};
+    for (int k = 0; k < d.sides; ++k) {
+        const int corners[3] = {d.centre, d.ring + (k + 1) % d.sides, d.ring + k};
         if (!zbFacetMayShow(set, corners, 3)) continue;
-        if (shade < 0) {
-            const double normal[3] = {0.0, 0.0, nz};
-            shade = zbShade(normal, color);
-        }
+        if (shade < 0) shade = zbShadeFace(d.normal, color, d.point, d.winding);
         zbDrawFacet(shade, set, corners, 3);
     }
+}
+
+bool allInside(const ZbCornerSet& set, int count) {
+    bool inside = true;
+    for (int c = 0; c < count; ++c)
+        inside &= set.inside[c];
+    return inside;
 }
 
 } // namespace
 
 void Circ::drawSolidZbuffer() const {
+    const int n = zbCoarseFrame() ? zbCircleSides(zbProjectedRadius(cx, cy, 0.5 * height, radius), true) : N;
+    const int HIGH = n + 1, HIGH_CENTRE = 2 * n + 1;
     double rim[N][2];
-    circleRim(cx, cy, radius, rim);
+    sideRim(*this, n, rim);
     double x[N + 1], y[N + 1], z[N + 1]; // the centre, then the rim
     x[0] = cx;
     y[0] = cy;
-    for (int k = 0; k < N; ++k) {
+    for (int k = 0; k < n; ++k) {
         x[1 + k] = rim[k][0];
         y[1 + k] = rim[k][1];
     }
-    for (int k = 0; k <= N; ++k)
+    for (int k = 0; k <= n; ++k)
         z[k] = 0.0;
     ZbCornerSet set;
-    zbProjectCorners(set, LOW_CENTRE, N + 1, x, y, z);
+    zbProjectCorners(set, LOW_CENTRE, n + 1, x, y, z);
+    if (height != 0.0) { // the top: the same at z = height
+        for (int k = 0; k <= n; ++k)
+            z[k] = height;
+        zbProjectCorners(set, HIGH, n, x + 1, y + 1, z);
+        zbProjectCorners(set, HIGH_CENTRE, 1, x, y, z);
+    }
+    // a solid seen from outside: its faces turned away are covered by the others
+    const bool cull = zbCullsHiddenFaces() && height > 0.0 && allInside(set, 2 * n + 2);
 
-    // bottom: (centre, P(k+1), Pk) at z = 0
-    fan(set, LOW_CENTRE, LOW, -1.0, color);
-    if (height == 0.0) return; // flat: the bottom alone
-
-    // top: the same at z = height
-    for (int k = 0; k <= N; ++k)
-        z[k] = height;
-    zbProjectCorners(set, HIGH, N, x + 1, y + 1, z);
-    zbProjectCorners(set, HIGH_CENTRE, 1, x, y, z);
-    if (!zbCornersMayShow(set, LOW_CENTRE, 2 * N + 2)) return; // the rest lies in one row or one column
-    fan(set, HIGH_CENTRE, HIGH, 1.0, color);
+    const Disc bottom{LOW_CENTRE, LOW, n, {0.0, 0.0, -1.0}, {cx, cy, 0.0}, BOTTOM_WINDING};
+    if (!(cull && zbFaceHidden(bottom.normal, bottom.point))) fan(set, bottom, color);
+    if (height == 0.0) return;                                 // flat: the bottom alone
+    if (!zbCornersMayShow(set, LOW_CENTRE, 2 * n + 2)) return; // the rest lies in one row or one column
+    const Disc top{HIGH_CENTRE, HIGH, n, {0.0, 0.0, 1.0}, {cx, cy, height}, TOP_WINDING};
+    if (!(cull && zbFaceHidden(top.normal, top.point))) fan(set, top, color);
 
     // sides: Pk high, Pk low, P(k+1) low, P(k+1) high
-    if (!zbCornersMayShow(set, LOW, 2 * N)) return;
-    for (int k = 0; k < N; ++k) {
-        const int j = (k + 1) % N;
+    if (!zbCornersMayShow(set, LOW, 2 * n)) return;
+    for (int k = 0; k < n; ++k) {
+        const int j = (k + 1) % n;
         const int corners[4] = {HIGH + k, LOW + k, LOW + j, HIGH + j};
         if (!zbFacetMayShow(set, corners, 4)) continue;
-        double n[3] = {(rim[k][0] + rim[j][0]) / 2 - cx, (rim[k][1] + rim[j][1]) / 2 - cy, 0.0};
-        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1]);
+        double normal[3] = {(rim[k][0] + rim[j][0]) / 2 - cx, (rim[k][1] + rim[j][1]) / 2 - cy, 0.0};
+        const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1]);
         if (length != 0.0) { // a circle of radius 0 has no side directions: k = 0.5
-            n[0] /= length;
-            n[1] /= length;
+            normal[0] /= length;
+            normal[1] /= length;
         }
-        zbDrawFacet(zbShade(n, color), set, corners, 4);
+        const double point[3] = {rim[k][0], rim[k][1], 0.0};
+        if (cull && zbFaceHidden(normal, point)) continue;
+        zbDrawFacet(zbShadeFace(normal, color, point, SIDE_WINDING), set, corners, 4);
     }
 }

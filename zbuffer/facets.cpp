@@ -6,6 +6,7 @@
 #include "zbuffer/facets.h"
 
 #include "zbuffer/batch.h"
+#include "zbuffer/facet_clip.h"
 #include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"
@@ -18,6 +19,8 @@ namespace {
 
 // One corner, as prjTransformPoint and prjToRaster compute it.
 inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
+    const double* m = prjMatrix;
+    set.w[c] = m[12] * x + m[13] * y + m[14] * z + m[15]; // as prjTransformPoint works it out
     prjTransformPoint(x, y, z);
     set.x[c] = x;
     set.y[c] = y;
@@ -38,10 +41,11 @@ struct TwoCorners {
         one = _mm_set1_pd(1.0);
         half = _mm_set1_pd(0.5);
         zero = _mm_setzero_pd();
-        scaleX = _mm_set1_pd(prjWidth - 1);
-        scaleY = _mm_set1_pd(prjHeight - 1);
-        limitX = _mm_set1_pd(prjWidth > 1 ? prjWidth - 1 : 0);
-        limitY = _mm_set1_pd(prjHeight > 1 ? prjHeight - 1 : 0);
+        const int lastX = (prjWidth - 1) << prjSubpixelBits, lastY = (prjHeight - 1) << prjSubpixelBits;
+        scaleX = _mm_set1_pd(lastX);
+        scaleY = _mm_set1_pd(lastY);
+        limitX = _mm_set1_pd(lastX > 0 ? lastX : 0);
+        limitY = _mm_set1_pd(lastY > 0 ? lastY : 0);
     }
     __m128d row(int r, __m128d x, __m128d y, __m128d z) const {
         const __m128d* a = m + 4 * r;
@@ -57,6 +61,7 @@ struct TwoCorners {
     void project(ZbCornerSet& set, int c, const double* wx, const double* wy, const double* wz) const {
         const __m128d x = _mm_loadu_pd(wx), y = _mm_loadu_pd(wy), z = _mm_loadu_pd(wz);
         const __m128d w = row(3, x, y, z);
+        _mm_storeu_pd(set.w + c, w);
         const __m128d nx = _mm_div_pd(row(0, x, y, z), w);
         const __m128d ny = _mm_div_pd(row(1, x, y, z), w);
         const __m128d nz = _mm_div_pd(row(2, x, y, z), w);
@@ -90,7 +95,51 @@ void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, 
         projectOne(set, first + i, wx[i], wy[i], wz[i]);
 }
 
+namespace {
+
+// A polygon in NDC (every coordinate within [-1, 1]) queued for this thread, or drawn at once.
+void emitInside(long color, const double (*ndc)[3], int count) {
+    PolygonQueue* queue = zbGatheringQueue();
+    if (queue && !zbPolygonObserved()) {
+        ZbRasterVertex* v = queue->room(count);
+        for (int i = 0; i < count; ++i)
+            prjToRaster(ndc[i][0], ndc[i][1], ndc[i][2], v[i].px, v[i].py, v[i].depth);
+        if (!zbMayCover(v, count)) return; // one row or one column: nothing to fill
+        queue->commit(color, count);
+        zbPolygonQueued();
+        return;
+    }
+    zbBeginPolygon(color);
+    for (int i = 0; i < count; ++i)
+        zbAddVertex(ndc[i][0], ndc[i][1], ndc[i][2]);
+    zbEndPolygon();
+}
+
+// The facet cut to the view volume, in clip coordinates rebuilt from its NDC corners and their w.
+void drawClipped(long color, const ZbCornerSet& set, const int* corners, int count) {
+    double clip[ZB_MAX_FACET_CORNERS][4], ndc[ZB_MAX_CLIPPED_CORNERS][3];
+    for (int i = 0; i < count; ++i) {
+        const int c = corners[i];
+        const double w = set.w[c];
+        clip[i][0] = set.x[c] * w;
+        clip[i][1] = set.y[c] * w;
+        clip[i][2] = set.z[c] * w;
+        clip[i][3] = w;
+    }
+    const int n = zbClipToViewVolume(clip, count, ndc);
+    if (n > 0) emitInside(color, ndc, n);
+}
+
+} // namespace
+
 void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count) {
+    if (zbClipsFaces() && count <= ZB_MAX_FACET_CORNERS) {
+        for (int i = 0; i < count; ++i)
+            if (!set.inside[corners[i]]) {
+                drawClipped(color, set, corners, count);
+                return;
+            }
+    }
     PolygonQueue* queue = zbGatheringQueue();
     if (queue && !zbPolygonObserved() && count <= ZB_MAX_FACET_CORNERS) { // written into the queue in place
         ZbRasterVertex* v = queue->room(count);

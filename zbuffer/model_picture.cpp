@@ -27,17 +27,19 @@ namespace {
 constexpr std::size_t STRIDE = 64;
 std::vector<Prm*> landmarks;
 
-void drawPrimitives(void*, std::size_t from, std::size_t to) {
+// user: the address of the primitive left out (a null one: none).
+void drawPrimitives(void* user, std::size_t from, std::size_t to) {
+    const Prm* leftOut = *static_cast<const Prm* const*>(user);
     Prm* p = landmarks[from / STRIDE];
     for (std::size_t i = from - from % STRIDE; i < from; ++i)
         p = p->next;
     for (std::size_t i = from; i < to; ++i, p = p->next)
-        p->drawSolidZbuffer();
+        if (p != leftOut) p->drawSolidZbuffer();
 }
 
 } // namespace
 
-void drawModelZbuffer() {
+void drawModelZbuffer(const Prm* leftOut) {
     Prm* p = modelHead;
     if (!p) return;
     landmarks.clear();
@@ -46,7 +48,7 @@ void drawModelZbuffer() {
         if (count++ % STRIDE == 0) landmarks.push_back(p);
         p = p->next;
     } while (p != modelHead);
-    zbDrawChunked(count, drawPrimitives, nullptr);
+    zbDrawChunked(count, drawPrimitives, &leftOut);
 }
 
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,

@@ -15,9 +15,11 @@
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
 
-// Every primitive's drawSolidZbuffer, from modelHead to the back of the list, through zbDrawChunked
-// (batch.h): a large model's facets are gathered on two threads.
-void drawModelZbuffer();
+class Prm;
+
+// Every primitive's drawSolidZbuffer but leftOut's (null: none), from modelHead to the back of the list,
+// through zbDrawChunked (batch.h): a large model's facets are gathered on two threads.
+void drawModelZbuffer(const Prm* leftOut = nullptr);
 
 // Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,
 // prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as it was. 1 on success, 0 when

@@ -1,6 +1,8 @@
 // polygon_queue.cpp - polygons waiting to be scanned (see polygon_queue.h).
 #include "zbuffer/polygon_queue.h"
 
+#include "zbuffer/projection.h"
+
 #include <algorithm>
 
 void PolygonQueue::clear() {
@@ -41,5 +43,6 @@ void PolygonQueue::commit(long color, int count) {
         left = std::min(left, v[i].px);
         right = std::max(right, v[i].px);
     }
-    commit(color, count, lo, hi, right - left);
+    const int bits = prjSubpixelBits; // the entry's rows and width are whole pixels
+    commit(color, count, lo >> bits, hi >> bits, (right >> bits) - (left >> bits));
 }

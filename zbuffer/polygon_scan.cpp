@@ -166,6 +166,39 @@ inline int edgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin,
     return count;
 }
 
+// The edge table of a polygon whose vertices are in fractions of a pixel (bits of them). Row r is sampled at
+// height r exactly: an edge covers the rows r with lower < r <= upper of its ends' heights, and crosses
+// row r where the line through its ends is at height r. So the record starts where the line is at height
+// ymax, one row above the first it covers, and the first step takes it to that row. An edge between two
+// rows covers none and gets no record.
+inline int subpixelEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax,
+                           int bits) {
+    const double unit = 1.0 / (1 << bits);
+    int lo = v[0].py >> bits, hi = lo, count = 0;
+    for (int i = 0; i < n; ++i) {
+        const ZbRasterVertex& a = v[i];
+        const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
+        const ZbRasterVertex& upper = a.py > b.py ? a : b;
+        const ZbRasterVertex& lower = a.py > b.py ? b : a;
+        const int top = (upper.py >> bits) + 1, bottom = (lower.py >> bits) + 1;
+        if (bottom >= top) continue; // no row's height lies on the edge
+        EdgeRecord& e = table[count++];
+        edgeSlopes(static_cast<double>(b.px - a.px) * unit,
+                   static_cast<double>(b.depth) - static_cast<double>(a.depth),
+                   static_cast<double>(b.py - a.py) * unit, e);
+        const double rise = top - upper.py * unit; // from the upper end to height ymax
+        e.ymax = top;
+        e.ymin = bottom;
+        e.x = upper.px * unit + rise * e.dxdy;
+        e.z = upper.depth + rise * e.dzdy;
+        if (e.ymin < lo) lo = e.ymin;
+        if (e.ymax > hi) hi = e.ymax;
+    }
+    *ymin = lo;
+    *ymax = hi;
+    return count;
+}
+
 // One row's step of the edges (see zbStepEdges).
 inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
     int crossings = 0;
@@ -328,7 +361,8 @@ template <class Runs>
                                         EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
                                         const Runs& runs) {
     int ymin, ymax;
-    int edges = edgesOf(v, n, table, &ymin, &ymax);
+    int edges = prjSubpixelBits ? subpixelEdgesOf(v, n, table, &ymin, &ymax, prjSubpixelBits)
+                                : edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
     if (bottom > rowHi) return; // every row of the polygon lies above the band
     int y = ymax;
@@ -362,16 +396,18 @@ template <class Runs>
 } // namespace
 
 bool zbMayCover(const ZbRasterVertex* v, int n) {
+    const int bits = prjSubpixelBits, row = v[0].py >> bits, column = v[0].px >> bits;
     bool rows = false, columns = false;
     for (int i = 1; i < n; ++i) {
-        rows |= v[i].py != v[0].py;
-        columns |= v[i].px != v[0].px;
+        rows |= (v[i].py >> bits) != row;
+        columns |= (v[i].px >> bits) != column;
     }
     return rows && columns;
 }
 
 int zbEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
-    return edgesOf(v, n, table, ymin, ymax);
+    return prjSubpixelBits ? subpixelEdgesOf(v, n, table, ymin, ymax, prjSubpixelBits)
+                           : edgesOf(v, n, table, ymin, ymax);
 }
 
 int zbStepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {

@@ -8,6 +8,7 @@
 double prjMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 int prjWidth = 100;
 int prjHeight = 100;
+int prjSubpixelBits = 0;
 
 void prjLoadIdentity() {
     static const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -7,7 +7,8 @@
 // Parallel * Perspective * View.
 //
 // Raster coordinates: column 0 .. prjWidth - 1 from the left, row 0 .. prjHeight - 1 from the bottom (no
-// flip). Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the
+// flip). A vertex's column and row are whole pixels, or, while prjSubpixelBits is above 0, fixed-point
+// numbers in 1 / 2^prjSubpixelBits of a pixel (column c is then c * 2^bits to (c + 1) * 2^bits - 1). Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the
 // far plane to 0. All conversions to integers truncate toward zero.
 //
 // Everything runs on the GUI thread; the module state is unguarded.
@@ -19,6 +20,7 @@
 extern double prjMatrix[16]; // row by row: element (r, c) at 4 * r + c; identity at start
 extern int prjWidth;         // raster width in pixels; 100 at start
 extern int prjHeight;        // raster height in pixels; 100 at start
+extern int prjSubpixelBits;  // fraction bits of a vertex's column and row; 0 (whole pixels) at start
 
 // ---- Building the matrix -------------------------------------------------------------------------------
 void prjLoadIdentity();                             // prjMatrix <- identity
@@ -45,7 +47,8 @@ inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uin
 //
 // Raster mapping. An NDC x in [-1, 1] becomes px = truncate(((x + 1) * (W - 1)) * 0.5), so -1 lands on column
 // 0 and +1 on column W - 1 (the last column is reached only by x = 1 exactly); rows likewise with
-// py = truncate(0.5 * ((y + 1) * (H - 1))). The results are clamped to the raster. Depth is
+// py = truncate(0.5 * ((y + 1) * (H - 1))). The results are clamped to the raster. With subpixel bits b,
+// W - 1 and H - 1 are (W - 1) * 2^b and (H - 1) * 2^b. Depth is
 // truncate((1 - z) * 2147483647) taken through a 64-bit integer and kept to its low 32 bits: z = -1 (near)
 // gives 4294967294, z = 0 gives 2147483647, z = +1 (far) gives 0.
 inline void prjTransformPoint(double& x, double& y, double& z) {
@@ -74,10 +77,12 @@ inline std::uint32_t prjToDepth(double v) {
 
 // The three parts of prjToRaster, for callers that need only some of them.
 inline int prjColumn(double x) {
-    return prjToPixel(((x + 1.0) * (prjWidth - 1)) * 0.5, prjWidth - 1);
+    const int last = (prjWidth - 1) << prjSubpixelBits;
+    return prjToPixel(((x + 1.0) * last) * 0.5, last);
 }
 inline int prjRow(double y) {
-    return prjToPixel(0.5 * ((y + 1.0) * (prjHeight - 1)), prjHeight - 1);
+    const int last = (prjHeight - 1) << prjSubpixelBits;
+    return prjToPixel(0.5 * ((y + 1.0) * last), last);
 }
 inline std::uint32_t prjDepth(double z) {
     return prjToDepth((1.0 - z) * 2147483647.0);

@@ -6,6 +6,7 @@
 
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
+#include "zbuffer/projection.h"
 
 ZbScanTarget zbDrawingTarget() {
     ZbScanTarget target = zbBufferTarget();
@@ -25,19 +26,21 @@ namespace {
 // any raster: a margin of a few units, growing with the raster's size, covers it.
 bool hiddenByTiles(DepthTiles& tiles, const ZbScanTarget& target, const ZbRasterVertex* v, int count, int lo,
                    int hi) {
+    const int bits = prjSubpixelBits; // vertices in fractions of a pixel: their pixels
     std::uint32_t nearest = v[0].depth;
-    int left = v[0].px, right = v[0].px;
+    int left = v[0].px >> bits, right = left;
     for (int i = 1; i < count; ++i) {
         nearest = std::max(nearest, v[i].depth);
-        left = std::min(left, v[i].px);
-        right = std::max(right, v[i].px);
+        left = std::min(left, v[i].px >> bits);
+        right = std::max(right, v[i].px >> bits);
     }
     const std::uint64_t margin = 2 + (static_cast<std::uint64_t>(target.width) + target.height) / 1024;
     const std::uint64_t bound = nearest + margin;
     if (bound >= 0xFFFFFFFFu) return false;
     for (int i = 0; i < count; ++i) { // a vertex's own pixel, on the rows asked about, often shows it at once
-        const std::uint32_t* row = target.depth + static_cast<std::size_t>(v[i].py) * target.width;
-        if (v[i].py >= lo && v[i].py <= hi && row[v[i].px] <= bound) return false;
+        const int x = v[i].px >> bits, y = v[i].py >> bits;
+        if (y >= lo && y <= hi && target.depth[static_cast<std::size_t>(y) * target.width + x] <= bound)
+            return false;
     }
     return tiles.allAbove(target.depth, left - 1, right + 1, lo, hi, static_cast<std::uint32_t>(bound));
 }

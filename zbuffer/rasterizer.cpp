@@ -111,7 +111,7 @@ void queueMapped(PolygonQueue& queue) {
     const int n = zbVertexCount;
     const double* v = zbVertices;
     if (!allInsideUnitCube(v, n)) return; // clipped: the polygon is dropped whole
-    const double columns = prjWidth - 1, rows = prjHeight - 1;
+    const double columns = (prjWidth - 1) << prjSubpixelBits, rows = (prjHeight - 1) << prjSubpixelBits;
     ZbRasterVertex* out = queue.room(n);
     out[0] = mapInside(v, columns, rows);
     int lo = out[0].py, hi = lo, left = out[0].px, right = left;
@@ -123,6 +123,11 @@ void queueMapped(PolygonQueue& queue) {
         left = std::min(left, r.px);
         right = std::max(right, r.px);
     }
+    const int bits = prjSubpixelBits;
+    lo >>= bits;
+    hi >>= bits;
+    left >>= bits;
+    right >>= bits;
     if (lo == hi || left == right) return; // one row or one column: nothing to fill
     queue.commit(zbPixelColor, n, lo, hi, right - left);
     zbPolygonQueued();

@@ -1,0 +1,164 @@
+// face_view.cpp - the faces' rules (see face_view.h).
+//
+// Sample points. Under the OpenGL view's rules a vertex's column and row have kSubpixelBits of fraction,
+// and the scan fills pixel (c, r) where the polygon covers raster point (c, r): a row is crossed at its own
+// height, and a span between crossings a < b fills the columns a < c <= b (polygon_scan.cpp). OpenGL
+// samples its pixel (c, r) at the centre, window (c + 1/2, r + 1/2). So the raster's x is the window's less
+// 1/2, and so is its y. With prjToRaster's scale, rx = (x' + 1) (W - 1) / 2, and OpenGL's
+// xw = (x + 1) W / 2, that takes x' = x W / (W - 1), and y' = y H / (H - 1) likewise: x and y scaled in
+// clip coordinates. Depth is left alone, so a depth of the raster is OpenGL's window depth turned over.
+//
+// Front or back: the eye, in the world, is the model-view's inverse applied to the eye-space origin for a
+// perspective projection, or to the direction (0, 0, 1) for a parallel one; a face's normal points towards
+// the eye when its dot product with (eye - w * point) is positive, w being 1 for a point and 0 for a
+// direction. A model-view that mirrors turns the screen's sense of rotation over with it.
+#include "zbuffer/face_view.h"
+
+#include <cmath>
+
+#include "zbuffer/projection.h"
+#include "zbuffer/shading.h"
+
+ZbRuleFlags zbRuleFlags = {false, false, false, false};
+
+namespace {
+
+constexpr int kSubpixelBits = 8;
+constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel still fits an int
+
+struct ViewRules {
+    ZbViewLighting lighting{0.0, 0.0};
+    double light[3] = {0.0, 0.0, 0.0};    // L: the eye's +z in world coordinates, not normalised
+    double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
+    double mirror = 1.0;                  // -1 when the model-view mirrors
+    double pixelsPerUnit = 0.0;           // screen pixels per world unit at w = 1, at most
+};
+
+ViewRules rules;
+
+double dot3(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// (eye - w * point) . v: positive when v points towards the eye.
+double towardsEye(const double v[3], const double point[3]) {
+    const double* e = rules.eye;
+    return v[0] * (e[0] - e[3] * point[0]) + v[1] * (e[1] - e[3] * point[1]) +
+           v[2] * (e[2] - e[3] * point[2]);
+}
+
+// Column-major 4x4 product a * b.
+void multiply(const double a[16], const double b[16], double out[16]) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double s = 0.0;
+            for (int k = 0; k < 4; ++k)
+                s += a[4 * k + r] * b[4 * c + k];
+            out[4 * c + r] = s;
+        }
+}
+
+// Inverse of the model-view's upper 3x3 (column-major in, row-major out); false when singular.
+bool invert3(const double m[16], double inv[9], double& det) {
+    const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    const double A = e * i - f * h, B = f * g - d * i, C = d * h - e * g;
+    det = a * A + b * B + c * C;
+    if (det == 0.0 || !std::isfinite(det)) return false;
+    const double row[9] = {A, c * h - b * i, b * f - c * e, B, a * i - c * g, c * d - a * f,
+                           C, b * g - a * h, a * e - b * d};
+    for (int k = 0; k < 9; ++k)
+        inv[k] = row[k] / det;
+    return true;
+}
+
+// The eye in the world: the model-view's inverse of the eye-space origin (perspective) or of +z (parallel).
+void setEye(const double m[16], const double inv[9], bool perspective) {
+    if (!perspective) {
+        for (int k = 0; k < 3; ++k)
+            rules.eye[k] = inv[3 * k + 2];
+        rules.eye[3] = 0.0;
+        return;
+    }
+    const double t[3] = {m[12], m[13], m[14]}; // the eye-space origin is R p + t = 0: p = -R^-1 t
+    for (int k = 0; k < 3; ++k)
+        rules.eye[k] = -(inv[3 * k] * t[0] + inv[3 * k + 1] * t[1] + inv[3 * k + 2] * t[2]);
+    rules.eye[3] = 1.0;
+}
+
+// prjMatrix <- S * projection * modelview, row by row, S moving x and y onto OpenGL's sample points.
+void setMatrix(const double modelview[16], const double projection[16], int width, int height) {
+    double clip[16];
+    multiply(projection, modelview, clip);
+    const double sx = width > 1 ? double(width) / (width - 1) : 1.0;
+    const double sy = height > 1 ? double(height) / (height - 1) : 1.0;
+    for (int c = 0; c < 4; ++c) {
+        prjMatrix[c] = sx * clip[4 * c];
+        prjMatrix[4 + c] = sy * clip[4 * c + 1];
+        prjMatrix[8 + c] = clip[4 * c + 2];
+        prjMatrix[12 + c] = clip[4 * c + 3];
+    }
+    const double* m = prjMatrix;
+    const double w = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
+    const double x = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]) + w;
+    const double y = std::sqrt(m[4] * m[4] + m[5] * m[5] + m[6] * m[6]) + w;
+    rules.pixelsPerUnit = std::fmax(x * (width - 1), y * (height - 1)) * 0.5;
+}
+
+} // namespace
+
+bool zbUseViewRules(const double modelview[16], const double projection[16], int width, int height,
+                    const ZbViewLighting& lighting, bool cull, bool coarse) {
+    double inv[9], det = 0.0;
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide ||
+        !invert3(modelview, inv, det)) {
+        zbUseSnapshotRules();
+        return false;
+    }
+    zbRuleFlags = {true, true, cull, coarse};
+    prjSubpixelBits = kSubpixelBits;
+    rules.lighting = lighting;
+    for (int k = 0; k < 3; ++k)
+        rules.light[k] = inv[3 * k + 2]; // R^-1 (0, 0, 1)
+    rules.mirror = det < 0.0 ? -1.0 : 1.0;
+    setEye(modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
+    setMatrix(modelview, projection, width, height);
+    return true;
+}
+
+void zbUseSnapshotRules() {
+    zbRuleFlags = {false, false, false, false};
+    prjSubpixelBits = 0;
+    rules = ViewRules{};
+}
+
+long zbShadeFace(const double normal[3], long color, const double point[3], int winding) {
+    if (!zbRuleFlags.view) return zbShade(normal, color);
+    const double facing = dot3(normal, rules.light);
+    const bool front = winding * rules.mirror * towardsEye(normal, point) > 0.0;
+    const double lit = front ? facing : -facing;
+    const double k = rules.lighting.ambient + rules.lighting.diffuse * (lit > 0.0 ? lit : 0.0);
+    long shade = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        const double c = ((color >> shift) & 0xFF) * k;
+        const long byte = c >= 255.0 ? 255 : c > 0.0 ? static_cast<long>(c + 0.5) : 0; // NaN: 0
+        shade |= byte << shift;
+    }
+    return shade;
+}
+
+bool zbFaceHidden(const double outward[3], const double point[3]) {
+    return towardsEye(outward, point) <= 0.0; // a mirror turns the screen over, not what lies behind what
+}
+
+int zbCircleSides(double pixels, bool coarse) {
+    if (!coarse) return 32;
+    for (int sides = 4; sides < 32; sides *= 2)
+        if (pixels * (1.0 - std::cos(3.14159265358979323846 / sides)) < 1.0) return sides; // NaN: no
+    return 32;
+}
+
+double zbProjectedRadius(double cx, double cy, double cz, double radius) {
+    const double* m = prjMatrix;
+    const double w = m[12] * cx + m[13] * cy + m[14] * cz + m[15];
+    return w > 0.0 ? radius * rules.pixelsPerUnit / w : HUGE_VAL;
+}

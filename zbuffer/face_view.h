@@ -1,0 +1,76 @@
+// face_view.h - the rules the primitives' faces follow in the picture being drawn: how a face is lit, which
+// faces are left out, and what becomes of a face that reaches outside the view volume. Two sets of rules:
+// the snapshot's, and the OpenGL view's (for drawing that view's picture in its place).
+//
+// The snapshot's rules (the default; zbUseSnapshotRules): a face is flat-shaded by zbShade (shading.h),
+// every face is drawn, a face with a corner outside the view volume is dropped whole, and every circle has
+// its 32 sides.
+//
+// The OpenGL view's rules (zbUseViewRules) reproduce the main view's fixed-function lighting: one light at
+// the viewer (direction +z in eye space), colour-tracking materials, both sides of a face lit, normals not
+// normalised. A face lit with normal n gets, per colour byte c, round(min(255, c * k)) with
+//   k = ambient + diffuse * max(s * (n . L), 0),
+// where L is the eye's +z taken back into the world by the model-view's inverse (so a scaled model-view
+// scales the light as it does in OpenGL) and s is +1 when OpenGL sees the face's front, -1 when it sees its
+// back. OpenGL calls a face front when its corners run counter-clockwise on the screen: that is when the
+// normal of the corners' order points towards the eye, which for the corners in the order the OpenGL
+// solid gives them is `winding` times n (a primitive knows which of its faces run clockwise around their
+// normal). A face reaching outside the view volume is clipped to it, as OpenGL clips. With culling on,
+// a face of a closed solid that lies wholly inside the view volume and faces away from the eye is left out:
+// the solid's near faces cover it. In coarse frames (drawn while the view moves) a circle gets fewer sides
+// the smaller it is on the screen.
+//
+// The rules are module state, set before a picture is drawn and read (never written) while its facets are
+// gathered, on whichever thread gathers them.
+#pragma once
+
+struct ZbViewLighting {
+    double ambient; // the light model's ambient plus the light's, for a colour-tracking material
+    double diffuse; // the light's diffuse
+};
+
+// The OpenGL view's rules for its camera: model-view and projection as OpenGL keeps them (column by
+// column), a raster of width x height pixels (prjWidth, prjHeight) that is the OpenGL window. Sets
+// prjMatrix so that the raster's pixel (c, r) is sampled where OpenGL samples the window's, at its centre,
+// and every NDC depth is OpenGL's; vertices get fractions of a pixel (prjSubpixelBits), as OpenGL's do.
+// cull: leave out hidden faces of closed solids; coarse: a frame drawn while the view moves. False (and
+// the snapshot's rules in force) when the model-view cannot be inverted or a side is not 1 to 2^20.
+bool zbUseViewRules(const double modelview[16], const double projection[16], int width, int height,
+                    const ZbViewLighting& lighting, bool cull, bool coarse);
+void zbUseSnapshotRules(); // the snapshot's rules again (whole-pixel vertices); prjMatrix is left as it is
+
+// What the rules in force ask, read at every facet (so kept where an inline function can see them).
+struct ZbRuleFlags {
+    bool view;   // the OpenGL view's rules are in force
+    bool clip;   // a face reaching outside the view volume is clipped, not dropped
+    bool cull;   // zbFaceHidden may be asked
+    bool coarse; // fewer sides for small circles
+};
+extern ZbRuleFlags zbRuleFlags;
+inline bool zbViewRulesInForce() {
+    return zbRuleFlags.view;
+}
+inline bool zbClipsFaces() {
+    return zbRuleFlags.clip;
+}
+inline bool zbCullsHiddenFaces() {
+    return zbRuleFlags.cull;
+}
+inline bool zbCoarseFrame() {
+    return zbRuleFlags.coarse;
+}
+
+// The colour of a face lit with `normal` (need not be of unit length) through a point on it (world
+// coordinates); winding: +1 where the OpenGL solid gives the face's corners counter-clockwise around the
+// normal, -1 where clockwise. Under the snapshot's rules: zbShade (normal, color).
+long zbShadeFace(const double normal[3], long color, const double point[3], int winding);
+// Whether a face of a closed solid whose outward normal is `outward`, through `point`, faces away from the
+// eye (on its plane counts as away: it covers no pixel).
+bool zbFaceHidden(const double outward[3], const double point[3]);
+
+// The sides a circle of radius `pixels` on the screen is drawn with: 32, or in coarse frames the fewest of
+// 4, 8, 16, 32 whose polygon strays less than a pixel from the circle. Not a number: 32.
+int zbCircleSides(double pixels, bool coarse);
+// A circle's radius in pixels, at most: radius in world units, centre (cx, cy, cz) in the world. Infinite
+// for a centre at or behind the eye.
+double zbProjectedRadius(double cx, double cy, double cz, double radius);
