@@ -14,6 +14,7 @@ void setSelectedHeight(double value, VglCanvas* canvas) {
     else if (f > 0.99)
         f = 1.0;
     selectedPrm->height = f * modelSize;
+    modelChanged();
     refreshModelList(selectedPrm, nullptr);
     vgl_redraw(canvas);
 }

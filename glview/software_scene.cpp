@@ -98,7 +98,7 @@ void render(const double modelview[16], const double projection[16], const Prm* 
     Canvas2D* previous = c2dActivate(canvas);
     c2dBackground(kBackground);
     zbClearPicture();
-    drawModelZbuffer(leftOut);
+    drawModelZbuffer(leftOut, true);
     c2dKill(canvas);
     c2dActivate(previous);
     zbUseSnapshotRules();

@@ -8,6 +8,7 @@ Prm* selectedPrm = nullptr;
 double modelSize = 50.0;
 int modelListValid = 0;
 int helpShown = 0;
+unsigned long modelRevision = 0;
 
 namespace {
 
@@ -36,19 +37,26 @@ void detach(Prm* p) {
 
 } // namespace
 
+void modelChanged() {
+    ++modelRevision;
+}
+
 void linkPrm(Prm* p, bool atFront) {
+    ++modelRevision;
     insertBeforeHead(p);
     if (atFront) modelHead = p;
 }
 
 void unlinkPrm(Prm* p) {
     if (!p->next) return; // not in the list
+    ++modelRevision;
     if (p == modelHead) modelHead = (p->next == p) ? nullptr : p->next;
     detach(p);
 }
 
 void moveToFront(Prm* p) {
     if (p == modelHead) return;
+    ++modelRevision;
     detach(p);
     insertBeforeHead(p);
     modelHead = p;
@@ -56,6 +64,7 @@ void moveToFront(Prm* p) {
 
 void moveToBack(Prm* p) {
     if (p == modelHead->prev) return; // already the back primitive
+    ++modelRevision;
     if (p == modelHead) modelHead = p->next;
     detach(p);
     insertBeforeHead(p);

@@ -15,6 +15,11 @@ extern Prm* selectedPrm;   // the primitive picked last, or null
 extern double modelSize;   // height scale: 50 at start, then the larger side of the loaded model's box
 extern int modelListValid; // 1 while OpenGL display list 1 holds the current model
 extern int helpShown;      // 1 while the help overlay is shown
+// Counts changes to the model: a primitive linked, unlinked or moved in the list, or modelChanged. Whoever
+// changes a primitive's base or height in place after it was drawn calls modelChanged, so that what was
+// worked out from the model (the software renderer's cells, model_cells.h) is worked out again.
+extern unsigned long modelRevision;
+void modelChanged();
 
 // Linking (called by Prm's constructor and destructor)
 void linkPrm(Prm* p, bool atFront); // inserts a new primitive at the front or the back

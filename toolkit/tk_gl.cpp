@@ -94,6 +94,7 @@ void tkGLSwapBuffers(TkElement* glCanvas) {
         window->swap_buffers();
         if (window->mode() & FL_DOUBLE) forgetExposuresBefore(window, swapRequest);
         tkTestNoteDrawn();
+        tkTestSay("swapped", glCanvas->name.c_str());
     }
 }
 

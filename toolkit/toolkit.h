@@ -21,6 +21,7 @@
 //   tk: hidden <title>         that window was closed or hidden
 //   tk: set <name> <ATTR> <v>  the program set the "TITLE" or "VALUE" of a named element to v (a status line,
 //                              a text field), blanks kept
+//   tk: swapped <name>         the named GL canvas showed a new frame (its buffers were swapped)
 //   tk: idle                   a loop is about to wait: everything drawn since the last "idle" is on the
 //                              screen, and no event, no repaint and no idle action is pending
 // With PRIZMA_TEST_EVENTS=1, PRIZMA_TEST_DROP may name a FIFO through which a script drops files on a dialog

@@ -8,6 +8,7 @@
 #include "model/prm.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/model_cells.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
@@ -22,33 +23,18 @@ void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[
 
 namespace {
 
-// Every STRIDE-th primitive of the model list, so that a chunk of the list is found without a walk from the
-// front (and without an array of every primitive); kept between pictures.
-constexpr std::size_t STRIDE = 64;
-std::vector<Prm*> landmarks;
+std::vector<Prm*> drawn; // the primitives of the picture being drawn, in order; kept between pictures
 
-// user: the address of the primitive left out (a null one: none).
-void drawPrimitives(void* user, std::size_t from, std::size_t to) {
-    const Prm* leftOut = *static_cast<const Prm* const*>(user);
-    Prm* p = landmarks[from / STRIDE];
-    for (std::size_t i = from - from % STRIDE; i < from; ++i)
-        p = p->next;
-    for (std::size_t i = from; i < to; ++i, p = p->next)
-        if (p != leftOut) p->drawSolidZbuffer();
+void drawPrimitives(void*, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+        drawn[i]->drawSolidZbuffer();
 }
 
 } // namespace
 
-void drawModelZbuffer(const Prm* leftOut) {
-    Prm* p = modelHead;
-    if (!p) return;
-    landmarks.clear();
-    std::size_t count = 0;
-    do {
-        if (count++ % STRIDE == 0) landmarks.push_back(p);
-        p = p->next;
-    } while (p != modelHead);
-    zbDrawChunked(count, drawPrimitives, &leftOut);
+void drawModelZbuffer(const Prm* leftOut, bool backToFront) {
+    zbPrimitivesInView(leftOut, backToFront, drawn);
+    if (!drawn.empty()) zbDrawChunked(drawn.size(), drawPrimitives, nullptr);
 }
 
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,

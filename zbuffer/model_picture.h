@@ -17,9 +17,12 @@ void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[
 
 class Prm;
 
-// Every primitive's drawSolidZbuffer but leftOut's (null: none), from modelHead to the back of the list,
-// through zbDrawChunked (batch.h): a large model's facets are gathered on two threads.
-void drawModelZbuffer(const Prm* leftOut = nullptr);
+// The drawSolidZbuffer of every primitive the view volume may reach (model_cells.h) but leftOut's (null:
+// none), from modelHead to the back of the list (backToFront: the other way), through zbDrawChunked
+// (batch.h): a large model's facets are gathered on two threads. Since an equal depth lets the later
+// facet win, back to front keeps the earlier primitive where two lie at the same depth, as OpenGL's
+// less-than depth test does.
+void drawModelZbuffer(const Prm* leftOut = nullptr, bool backToFront = false);
 
 // Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,
 // prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as it was. 1 on success, 0 when

@@ -2,21 +2,30 @@
 # viewer_speed.sh - the viewer on a large model, timed from its own test events under Xvfb:
 #   open    Ctrl+O through the file dialog: from Enter in the dialog to the first complete frame of the model
 #   peak    the viewer's peak resident memory once that frame is on the screen (VmHWM)
-#   drag    a left drag in the canvas (one motion): from the button's release to the finished redraws
-#   frame   the f key after that drag: one redraw of the whole model (display lists, or instances for a large one)
+#   frames  a steady left drag in the canvas, 50 motion steps over about a second (so that the pointer never
+#           waits for the viewer): the frames shown from the press to the release, and
+#   fps     their rate over that time
+#   settle  from the release to the last frame after it (the still picture)
+#   frame   the f key after that drag: one still frame of the whole model
 #   snap    Ctrl+S: from the key to the snapshot window's finished picture
-# Each run starts a fresh viewer; the medians of the runs close the output. The model is the grid of
-# examples/generate-large.sh, made on the first run and kept in /tmp.
-#   bench/viewer/viewer_speed.sh <prizma executable> [primitives, 1000000] [runs, 3]
+#   ratio   frame / snap
+# Each run starts a fresh viewer; the medians of the runs close the output. Then, unless the third argument
+# is "no-reference", the first run's picture after opening is set beside a reference picture of the same
+# view: the same executable with PRIZMA_SOFTWARE_SCENE=0, which draws every model with OpenGL at full
+# detail (picture_agreement.py tells how: pixels within 8 levels, the worst 16 x 16 tile mean). The model is
+# the grid of examples/generate-large.sh, made on the first run and kept in /tmp.
+#   bench/viewer/viewer_speed.sh <prizma executable> [primitives, 1000000] [runs, 3] [no-reference]
 # Build the executable as Release (cmake -DCMAKE_BUILD_TYPE=Release, target prizma). Without a display the
-# script runs itself under xvfb-run. Timings are wall-clock seconds of a shared machine: read the medians.
+# script runs itself under xvfb-run, on a screen of 1280 x 1024. Timings are wall-clock seconds of a shared
+# machine: read the medians.
 set -uo pipefail
 exe=$(realpath "$1")
 count=${2:-1000000}
 runs=${3:-3}
+reference=${4:-reference}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" "$count" "$runs"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" "$count" "$runs" "$reference"
 fi
 model=/tmp/prizma-bench-grid-$count.prz
 [[ -s "$model" ]] || bash "$root/examples/generate-large.sh" "$count" >"$model"
@@ -47,14 +56,23 @@ await() {
 lines() { wc -l <"$work/out"; }
 since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 window() { xdotool search --name "^$1\$" | head -n 1; }
+# frames shown after line $1 (and up to line $2, or to the end)
+swaps() { sed -n "$(($1 + 1)),${2:-\$}p" "$work/out" | grep -c ' tk: swapped datascreen$'; }
+# the stamp of the last frame shown
+last_swap() { grep ' tk: swapped datascreen$' "$work/out" | tail -n 1 | cut -d' ' -f1; }
 
-one_run() {
-    (cd "$work" && PRIZMA_TEST_EVENTS=1 exec "$exe") > >(stamp) 2>"$work/err" &
+# start [environment...]: a fresh viewer; sets pid, main (its window) and canvas (X Y W H of the canvas)
+start() {
+    (cd "$work" && env PRIZMA_TEST_EVENTS=1 "$@" "$exe") > >(stamp) 2>"$work/err" &
     pid=$!
     await "tk: idle"
-    local main canvas before start
     main=$(window Prizma)
     canvas=$(grep -m 1 ' tk: item .* datascreen$' "$work/out" | cut -d' ' -f4-7)
+}
+
+# open_model: opens the model through Ctrl+O and the file dialog; sets open (seconds)
+open_model() {
+    local before start
     before=$(lines)
     xdotool windowfocus --sync "$main" key ctrl+o
     await "tk: shown $dialog" "$before"
@@ -66,18 +84,49 @@ one_run() {
     await "tk: set topmsg TITLE  Use o mouse para manipular o modelo na tela. " "$before"
     await "tk: idle" "$AT"
     open=$(since "$start" "$WHEN")
-    peak=$(awk '/^VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
+}
 
+quit() {
+    xdotool windowfocus --sync "$main" key ctrl+q
+    wait "$pid"
+    pid=
+}
+
+# shot <file>: the canvas as it is on the screen
+shot() {
     read -r cx cy cw ch <<<"$canvas"
+    import -window root -crop "${cw}x${ch}+${cx}+${cy}" +repage "$1"
+}
+
+# drag: a left drag across the middle fifth of the canvas in 50 steps; sets frames, fps, settle
+drag() {
+    local x y w h before pressed released steps=() i
+    read -r x y w h <<<"$canvas"
+    for ((i = 1; i <= 50; ++i)); do
+        steps+=(mousemove $((x + w * 2 / 5 + w * i / 250)) $((y + h / 2)) sleep 0.02)
+    done
+    xdotool mousemove $((x + w * 2 / 5)) $((y + h / 2))
     before=$(lines)
-    xdotool mousemove $((cx + cw * 2 / 5)) $((cy + ch / 2)) mousedown 1
-    xdotool mousemove $((cx + cw * 3 / 5)) $((cy + ch / 2))
-    start=$EPOCHREALTIME
+    pressed=$EPOCHREALTIME
+    xdotool mousedown 1 "${steps[@]}"
+    released=$EPOCHREALTIME
+    local during
+    during=$(lines)
     xdotool mouseup 1
     await "tk: set topmsg TITLE  " "$before"
-    await "tk: idle" "$AT"
-    drag=$(since "$start" "$WHEN")
+    await "tk: idle" "$during"
+    frames=$(swaps "$before" "$during")
+    fps=$(awk -v f="$frames" -v t="$(since "$pressed" "$released")" 'BEGIN { printf "%.1f", f / t }')
+    settle=$(since "$released" "$(last_swap)")
+}
 
+one_run() {
+    start
+    open_model
+    peak=$(awk '/^VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
+    [[ -s "$work/opened.png" ]] || shot "$work/opened.png"
+    drag
+    local before start
     before=$(lines)
     start=$EPOCHREALTIME
     xdotool windowfocus --sync "$main" key f
@@ -91,11 +140,10 @@ one_run() {
     await "tk: shown Zbuffer Snap Shot" "$before"
     await "tk: idle" "$AT"
     snap=$(since "$start" "$WHEN")
-
-    xdotool windowfocus --sync "$main" key ctrl+q
-    wait "$pid"
-    pid=
-    echo "run: open $open s, peak $peak MB, drag $drag s, frame $frame s, snap $snap s"
+    ratio=$(awk -v a="$frame" -v b="$snap" 'BEGIN { printf "%.2f", a / b }')
+    quit
+    echo "run: open $open s, peak $peak MB, frames $frames, fps $fps, settle $settle s, frame $frame s," \
+        "snap $snap s, ratio $ratio"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -104,6 +152,15 @@ echo "viewer_speed: $count primitives, $runs runs, canvas of prizma.led"
 for ((run = 1; run <= runs; ++run)); do
     one_run | tee -a "$work/runs"
 done
-for what in open peak drag frame snap; do
+for what in open peak frames fps settle frame snap ratio; do
     printf '%s median %s\n' "$what" "$(grep -o "$what [0-9.]*" "$work/runs" | cut -d' ' -f2 | median)"
 done
+if [[ "$reference" != no-reference ]]; then
+    start PRIZMA_SOFTWARE_SCENE=0
+    open_model
+    shot "$work/reference.png"
+    quit
+    read -r _ _ cw ch <<<"$canvas"
+    echo "agreement with OpenGL at full detail: $(python3 "$root/bench/viewer/picture_agreement.py" \
+        "$work/reference.png" "$work/opened.png" 0 0 "$cw" "$ch")"
+fi
