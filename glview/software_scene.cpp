@@ -76,14 +76,15 @@ bool atLeast(long minimum) {
     return false;
 }
 
-// The raster and the depth buffer for a viewport of width x height; false when they cannot be had.
+// The raster and the depth buffer for a viewport of width x height, one column and one row larger
+// (face_view.h); false when they cannot be had.
 bool prepare(int width, int height) {
     if (picture.ready && picture.width == width && picture.height == height) return true;
     picture.ready = false;
-    prjWidth = width;
-    prjHeight = height;
+    prjWidth = width + 1;
+    prjHeight = height + 1;
     if (!zbInit()) return false;
-    picture.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    picture.pixels.assign(static_cast<std::size_t>(width + 1) * (height + 1), 0);
     picture.width = width;
     picture.height = height;
     picture.ready = true;
@@ -94,7 +95,7 @@ bool prepare(int width, int height) {
 void render(const double modelview[16], const double projection[16], const Prm* leftOut, bool coarse) {
     const ZbViewLighting lighting{SCENE_AMBIENT + SCENE_LIGHT_AMBIENT, SCENE_LIGHT_DIFFUSE};
     if (!zbUseViewRules(modelview, projection, picture.width, picture.height, lighting, true, coarse)) return;
-    Canvas2D* canvas = c2dCreate(picture.pixels.data(), picture.width, picture.height);
+    Canvas2D* canvas = c2dCreate(picture.pixels.data(), picture.width + 1, picture.height + 1);
     Canvas2D* previous = c2dActivate(canvas);
     c2dBackground(kBackground);
     zbClearPicture();
@@ -104,29 +105,37 @@ void render(const double modelview[16], const double projection[16], const Prm* 
     zbUseSnapshotRules();
 }
 
+// Reads the raster's rows from its second row and column on (face_view.h).
+void unpackRaster() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.width + 1);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 1);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 1);
+}
+
 // The picture's pixels onto the viewport at (x, y), nothing else of OpenGL's state changed.
 void showPixels(int x, int y) {
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    unpackRaster();
     glWindowPos2i(x, y);
     glDrawPixels(picture.width, picture.height, GL_BGRA, GL_UNSIGNED_BYTE, picture.pixels.data());
     glPopClientAttrib();
     glPopAttrib();
 }
 
-// The raster's depths of columns x0 .. x1 - 1, rows y0 .. y1 - 1 into OpenGL's depth buffer, the viewport's
-// corner at (vx, vy).
+// The depths of the window's columns x0 .. x1 - 1, rows y0 .. y1 - 1 into OpenGL's depth buffer, the
+// viewport's corner at (vx, vy).
 void showDepths(int vx, int vy, int x0, int y0, int x1, int y1) {
     const int w = x1 - x0, h = y1 - y0;
+    const std::size_t rasterWidth = picture.width + 1;
     picture.depths.resize(static_cast<std::size_t>(w) * h);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            picture.depths[static_cast<std::size_t>(y - y0) * w + (x - x0)] = static_cast<float>(
-                1.0 - zbDepthBuffer[static_cast<std::size_t>(y) * picture.width + x] / 4294967294.0);
+            picture.depths[static_cast<std::size_t>(y - y0) * w + (x - x0)] =
+                static_cast<float>(1.0 - zbDepthBuffer[(y + 1) * rasterWidth + (x + 1)] / 4294967294.0);
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -160,7 +169,7 @@ void screenBox(const Prm& p, int& x0, int& y0, int& x1, int& y1) {
             return;
         }
         prjTransformPoint(x, y, z);
-        const int px = prjColumn(x) >> prjSubpixelBits, py = prjRow(y) >> prjSubpixelBits;
+        const int px = (prjColumn(x) >> prjSubpixelBits) - 1, py = (prjRow(y) >> prjSubpixelBits) - 1;
         x0 = px - 2 < x0 ? px - 2 : x0;
         y0 = py - 2 < y0 ? py - 2 : y0;
         x1 = px + 3 > x1 ? px + 3 : x1;

@@ -13,11 +13,14 @@
 // standing on its base (height above 0) and wholly inside the view volume are left out.
 #include "model/circ.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/circle_steps.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/facets.h"
+#include "zbuffer/projection.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ constexpr int BOTTOM_WINDING = -1, TOP_WINDING = 1, SIDE_WINDING = 1;
 // A regular polygon of n sides inscribed in radius r has area n r^2 sin(2 pi / n) / 2: the factor that gives
 // n sides the area of 32.
 double equalAreaScale(int sides) {
-    const double area32 = N * std::sin(2.0 * CIRCLE_STEP);
+    const double area32 = N * std::sin(CIRCLE_STEP); // twice the area, as below
     return sides == N ? 1.0 : std::sqrt(area32 / (sides * std::sin(2.0 * 3.14159265358979323846 / sides)));
 }
 
@@ -69,6 +72,66 @@ void fan(const ZbCornerSet& set, const Disc& d, long color) {
     }
 }
 
+// A direction in the plane made of unit length; one of length 0 (a circle of radius 0) stays 0.
+void unitInPlane(double v[3]) {
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1]);
+    if (length == 0.0) return;
+    v[0] /= length;
+    v[1] /= length;
+}
+
+// Strips a side is cut into under the OpenGL view's rules: one for each few pixels of its width.
+constexpr int kStripPixels = 3;
+constexpr int kMostStrips = 24;
+
+int stripsOf(const ZbCornerSet& set, const int corners[4]) {
+    const int bits = prjSubpixelBits;
+    int widest = 0;
+    for (int e = 0; e < 2; ++e) { // the side's lower chord (corners 1 and 2), then its upper (0 and 3)
+        const int a = corners[1 - e], b = corners[2 + e];
+        const int dx = std::abs((set.px[a] >> bits) - (set.px[b] >> bits));
+        const int dy = std::abs((set.py[a] >> bits) - (set.py[b] >> bits));
+        widest = std::max(widest, std::max(dx, dy));
+    }
+    return std::min(kMostStrips, std::max(1, (widest + kStripPixels - 1) / kStripPixels));
+}
+
+// A side under the OpenGL view's rules: OpenGL lights each of its rim points with that point's own radial
+// normal and blends the two colours across the side. A narrow side takes the blend at its middle; a wide
+// one is cut into strips across, each in the blend at its own middle, so that no strip's colour steps
+// visibly from the next. normal: the side's own, which tells the side's front from its back.
+void drawLitSide(const Circ& c, const ZbCornerSet& set, const int corners[4], const double pk[2],
+                 const double pj[2], const double normal[3]) {
+    double nk[3] = {pk[0] - c.cx, pk[1] - c.cy, 0.0}, nj[3] = {pj[0] - c.cx, pj[1] - c.cy, 0.0};
+    unitInPlane(nk);
+    unitInPlane(nj);
+    const double point[3] = {pk[0], pk[1], 0.0};
+    const bool front = zbFrontFacing(normal, point, SIDE_WINDING);
+    const double kk = zbLightFactor(nk, front), kj = zbLightFactor(nj, front);
+    const int strips = stripsOf(set, corners);
+    if (strips == 1) {
+        zbDrawFacet(zbBlendLit(c.color, kk, kj, 0.5), set, corners, 4);
+        return;
+    }
+    double x[kMostStrips + 1], y[kMostStrips + 1], z[kMostStrips + 1];
+    for (int i = 0; i <= strips; ++i) {
+        const double t = static_cast<double>(i) / strips;
+        x[i] = pk[0] + t * (pj[0] - pk[0]);
+        y[i] = pk[1] + t * (pj[1] - pk[1]);
+        z[i] = 0.0;
+    }
+    ZbCornerSet cut; // corners 0 .. strips at the bottom, then the same on top
+    zbProjectCorners(cut, 0, strips + 1, x, y, z);
+    for (int i = 0; i <= strips; ++i)
+        z[i] = c.height;
+    zbProjectCorners(cut, strips + 1, strips + 1, x, y, z);
+    for (int i = 0; i < strips; ++i) {
+        const int strip[4] = {strips + 1 + i, i, i + 1, strips + 2 + i};
+        if (!zbFacetMayShow(cut, strip, 4)) continue;
+        zbDrawFacet(zbBlendLit(c.color, kk, kj, (i + 0.5) / strips), cut, strip, 4);
+    }
+}
+
 bool allInside(const ZbCornerSet& set, int count) {
     bool inside = true;
     for (int c = 0; c < count; ++c)
@@ -79,7 +142,9 @@ bool allInside(const ZbCornerSet& set, int count) {
 } // namespace
 
 void Circ::drawSolidZbuffer() const {
-    const int n = zbCoarseFrame() ? zbCircleSides(zbProjectedRadius(cx, cy, 0.5 * height, radius), true) : N;
+    const int n = zbCoarseFrame()
+                      ? zbCircleSides(zbProjectedRadius(cx, cy, 0.5 * height, radius, 0.5 * height), true)
+                      : N;
     const int HIGH = n + 1, HIGH_CENTRE = 2 * n + 1;
     double rim[N][2];
     sideRim(*this, n, rim);
@@ -117,13 +182,12 @@ void Circ::drawSolidZbuffer() const {
         const int corners[4] = {HIGH + k, LOW + k, LOW + j, HIGH + j};
         if (!zbFacetMayShow(set, corners, 4)) continue;
         double normal[3] = {(rim[k][0] + rim[j][0]) / 2 - cx, (rim[k][1] + rim[j][1]) / 2 - cy, 0.0};
-        const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1]);
-        if (length != 0.0) { // a circle of radius 0 has no side directions: k = 0.5
-            normal[0] /= length;
-            normal[1] /= length;
-        }
+        unitInPlane(normal);
         const double point[3] = {rim[k][0], rim[k][1], 0.0};
         if (cull && zbFaceHidden(normal, point)) continue;
-        zbDrawFacet(zbShadeFace(normal, color, point, SIDE_WINDING), set, corners, 4);
+        if (zbViewRulesInForce() && n == N)
+            drawLitSide(*this, set, corners, rim[k], rim[j], normal);
+        else // a coarse side stands for an arc of the rim: lit as its middle would be
+            zbDrawFacet(zbShadeFace(normal, color, point, SIDE_WINDING), set, corners, 4);
     }
 }

@@ -3,10 +3,13 @@
 // Sample points. Under the OpenGL view's rules a vertex's column and row have kSubpixelBits of fraction,
 // and the scan fills pixel (c, r) where the polygon covers raster point (c, r): a row is crossed at its own
 // height, and a span between crossings a < b fills the columns a < c <= b (polygon_scan.cpp). OpenGL
-// samples its pixel (c, r) at the centre, window (c + 1/2, r + 1/2). So the raster's x is the window's less
-// 1/2, and so is its y. With prjToRaster's scale, rx = (x' + 1) (W - 1) / 2, and OpenGL's
-// xw = (x + 1) W / 2, that takes x' = x W / (W - 1), and y' = y H / (H - 1) likewise: x and y scaled in
-// clip coordinates. Depth is left alone, so a depth of the raster is OpenGL's window depth turned over.
+// samples its pixel (c, r) at the centre, window (c + 1/2, r + 1/2). So the raster's x is the window's plus
+// 1/2, and OpenGL's pixel (c, r) is the raster's (c + 1, r + 1): on a raster of (W + 1) x (H + 1) pixels,
+// whose column 0 and row 0 lie wholly outside the window (a polygon clipped to it never covers a point of
+// them, as a < 0 would be needed). With prjToRaster's scale on that raster, rx = (x' + 1) W / 2, and
+// OpenGL's xw = (x + 1) W / 2, that takes x' = x + 1 / W, and y' = y + 1 / H likewise: w / W added to x in
+// clip coordinates, w / H to y. Depth is left alone, so a depth of the raster is OpenGL's window depth
+// turned over.
 //
 // Front or back: the eye, in the world, is the model-view's inverse applied to the eye-space origin for a
 // perspective projection, or to the direction (0, 0, 1) for a parallel one; a face's normal points towards
@@ -31,7 +34,6 @@ struct ViewRules {
     double light[3] = {0.0, 0.0, 0.0};    // L: the eye's +z in world coordinates, not normalised
     double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
     double mirror = 1.0;                  // -1 when the model-view mirrors
-    double pixelsPerUnit = 0.0;           // screen pixels per world unit at w = 1, at most
 };
 
 ViewRules rules;
@@ -89,19 +91,12 @@ void setEye(const double m[16], const double inv[9], bool perspective) {
 void setMatrix(const double modelview[16], const double projection[16], int width, int height) {
     double clip[16];
     multiply(projection, modelview, clip);
-    const double sx = width > 1 ? double(width) / (width - 1) : 1.0;
-    const double sy = height > 1 ? double(height) / (height - 1) : 1.0;
     for (int c = 0; c < 4; ++c) {
-        prjMatrix[c] = sx * clip[4 * c];
-        prjMatrix[4 + c] = sy * clip[4 * c + 1];
+        prjMatrix[c] = clip[4 * c] + clip[4 * c + 3] / width;
+        prjMatrix[4 + c] = clip[4 * c + 1] + clip[4 * c + 3] / height;
         prjMatrix[8 + c] = clip[4 * c + 2];
         prjMatrix[12 + c] = clip[4 * c + 3];
     }
-    const double* m = prjMatrix;
-    const double w = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
-    const double x = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]) + w;
-    const double y = std::sqrt(m[4] * m[4] + m[5] * m[5] + m[6] * m[6]) + w;
-    rules.pixelsPerUnit = std::fmax(x * (width - 1), y * (height - 1)) * 0.5;
 }
 
 } // namespace
@@ -131,19 +126,31 @@ void zbUseSnapshotRules() {
     rules = ViewRules{};
 }
 
-long zbShadeFace(const double normal[3], long color, const double point[3], int winding) {
-    if (!zbRuleFlags.view) return zbShade(normal, color);
+bool zbFrontFacing(const double normal[3], const double point[3], int winding) {
+    return winding * rules.mirror * towardsEye(normal, point) > 0.0;
+}
+
+double zbLightFactor(const double normal[3], bool front) {
     const double facing = dot3(normal, rules.light);
-    const bool front = winding * rules.mirror * towardsEye(normal, point) > 0.0;
     const double lit = front ? facing : -facing;
-    const double k = rules.lighting.ambient + rules.lighting.diffuse * (lit > 0.0 ? lit : 0.0);
+    return rules.lighting.ambient + rules.lighting.diffuse * (lit > 0.0 ? lit : 0.0);
+}
+
+long zbBlendLit(long color, double k0, double k1, double t) {
     long shade = 0;
     for (int shift = 16; shift >= 0; shift -= 8) {
-        const double c = ((color >> shift) & 0xFF) * k;
-        const long byte = c >= 255.0 ? 255 : c > 0.0 ? static_cast<long>(c + 0.5) : 0; // NaN: 0
-        shade |= byte << shift;
+        const double byte = (color >> shift) & 0xFF;
+        const double c0 = std::fmin(255.0, byte * k0), c1 = std::fmin(255.0, byte * k1); // NaN: 255
+        const double c = c0 + t * (c1 - c0);
+        shade |= (c > 0.0 ? static_cast<long>(c + 0.5) : 0) << shift;
     }
     return shade;
+}
+
+long zbShadeFace(const double normal[3], long color, const double point[3], int winding) {
+    if (!zbRuleFlags.view) return zbShade(normal, color);
+    const double k = zbLightFactor(normal, zbFrontFacing(normal, point, winding));
+    return zbBlendLit(color, k, k, 0.0);
 }
 
 bool zbFaceHidden(const double outward[3], const double point[3]) {
@@ -152,13 +159,28 @@ bool zbFaceHidden(const double outward[3], const double point[3]) {
 
 int zbCircleSides(double pixels, bool coarse) {
     if (!coarse) return 32;
-    for (int sides = 4; sides < 32; sides *= 2)
-        if (pixels * (1.0 - std::cos(3.14159265358979323846 / sides)) < 1.0) return sides; // NaN: no
+    for (int sides = 8; sides < 32; sides *= 2)
+        if (pixels * (1.0 - std::cos(3.14159265358979323846 / sides)) < 0.25) return sides; // NaN: no
     return 32;
 }
 
-double zbProjectedRadius(double cx, double cy, double cz, double radius) {
+double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight) {
+    // A point p of NDC x = R0 p / R3 p moves by (R0 d - x R3 d) / (R3 (p + d)) when p moves by d: at most
+    // (|R0| + |x| |R3|) |d| / w, w the nearest depth; likewise y with R1.
     const double* m = prjMatrix;
+    const double r = std::fabs(radius), h = std::fabs(halfHeight);
     const double w = m[12] * cx + m[13] * cy + m[14] * cz + m[15];
-    return w > 0.0 ? radius * rules.pixelsPerUnit / w : HUGE_VAL;
+    const double depth = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
+    const double nearest = w - depth * std::hypot(r, h);
+    if (!(nearest > 0.0)) return HUGE_VAL; // NaN too
+    double pixels = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const double* row = m + 4 * axis;
+        const double along = std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
+        const double middle = std::fabs((row[0] * cx + row[1] * cy + row[2] * cz + row[3]) / w);
+        const double rim = middle + (along + middle * depth) * h / nearest; // |x| of a rim's centre, at most
+        const double half = 0.5 * ((axis == 0 ? prjWidth : prjHeight) - 1); // pixels per NDC unit
+        pixels = std::fmax(pixels, (along + rim * depth) * r / nearest * half);
+    }
+    return pixels;
 }

@@ -30,9 +30,10 @@ struct ZbViewLighting {
 };
 
 // The OpenGL view's rules for its camera: model-view and projection as OpenGL keeps them (column by
-// column), a raster of width x height pixels (prjWidth, prjHeight) that is the OpenGL window. Sets
-// prjMatrix so that the raster's pixel (c, r) is sampled where OpenGL samples the window's, at its centre,
-// and every NDC depth is OpenGL's; vertices get fractions of a pixel (prjSubpixelBits), as OpenGL's do.
+// column), an OpenGL window of width x height pixels, drawn on a raster of (width + 1) x (height + 1)
+// (prjWidth, prjHeight) whose pixel (c + 1, r + 1) is the window's (c, r) (column 0 and row 0 stay
+// empty). Sets prjMatrix so that each pixel is sampled where OpenGL samples it, at its centre, and every
+// NDC depth is OpenGL's; vertices get fractions of a pixel (prjSubpixelBits), as OpenGL's do.
 // cull: leave out hidden faces of closed solids; coarse: a frame drawn while the view moves. False (and
 // the snapshot's rules in force) when the model-view cannot be inverted or a side is not 1 to 2^20.
 bool zbUseViewRules(const double modelview[16], const double projection[16], int width, int height,
@@ -64,13 +65,23 @@ inline bool zbCoarseFrame() {
 // coordinates); winding: +1 where the OpenGL solid gives the face's corners counter-clockwise around the
 // normal, -1 where clockwise. Under the snapshot's rules: zbShade (normal, color).
 long zbShadeFace(const double normal[3], long color, const double point[3], int winding);
+// The parts of zbShadeFace under the OpenGL view's rules, for a face whose corners are lit each with its own
+// normal, as OpenGL lights them and blends the colours across the face:
+bool zbFrontFacing(const double normal[3], const double point[3], int winding); // OpenGL sees the front
+double zbLightFactor(const double normal[3], bool front); // k of a corner lit with normal on that side
+// The colour blended a fraction t of the way from the corner lit with k0 to the one lit with k1: each
+// channel min(255, c * k) at the two corners, blended, rounded.
+long zbBlendLit(long color, double k0, double k1, double t);
+
 // Whether a face of a closed solid whose outward normal is `outward`, through `point`, faces away from the
 // eye (on its plane counts as away: it covers no pixel).
 bool zbFaceHidden(const double outward[3], const double point[3]);
 
 // The sides a circle of radius `pixels` on the screen is drawn with: 32, or in coarse frames the fewest of
-// 4, 8, 16, 32 whose polygon strays less than a pixel from the circle. Not a number: 32.
+// 8, 16, 32 whose polygon strays less than a quarter of a pixel from the circle (fewer than 8 would make a
+// row of circles seen along it much wider or narrower than it is). Not a number: 32.
 int zbCircleSides(double pixels, bool coarse);
-// A circle's radius in pixels, at most: radius in world units, centre (cx, cy, cz) in the world. Infinite
-// for a centre at or behind the eye.
-double zbProjectedRadius(double cx, double cy, double cz, double radius);
+// The radius in pixels, at most, of a circle anywhere in a cylinder of that radius (world units) about the
+// vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's nearest
+// depth. Infinite where the cylinder reaches the eye's plane or behind it.
+double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight);

@@ -199,8 +199,41 @@ inline int subpixelEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, in
     return count;
 }
 
+// Where an edge crosses a row, as a span takes it: the column truncated, and the depth there. On the raster
+// of whole pixels the depth is the edge's own: the snapshot's rule. On the subpixel raster it is the
+// depth the polygon's plane has at the truncated column, where the span's interpolation starts, so that
+// every pixel gets the depth of its own point of the plane (a steep face's depth would otherwise be off by
+// up to a column's worth of its slope, and two faces that cross would meet in the wrong place).
+struct WholePixels {
+    Crossing at(double x, double z) const { return {static_cast<std::int32_t>(x), z}; }
+};
+struct Subpixels {
+    double depthPerColumn; // the plane's
+    Crossing at(double x, double z) const {
+        const std::int32_t column = static_cast<std::int32_t>(x);
+        return {column, z + (column - x) * depthPerColumn};
+    }
+};
+
+// The depth per column of the plane through a subpixel polygon's vertices (Newell's normal, taken with
+// the depths measured from the first vertex's so that large depths lose nothing); 0 for a polygon seen
+// edge-on.
+inline double depthPerColumn(const ZbRasterVertex* v, int n, int bits) {
+    const double unit = 1.0 / (1 << bits), z0 = v[0].depth;
+    double nx = 0.0, nz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const ZbRasterVertex& a = v[i];
+        const ZbRasterVertex& b = v[i + 1 < n ? i + 1 : 0];
+        const double za = a.depth - z0, zb = b.depth - z0;
+        nx += (a.py - b.py) * unit * (za + zb);
+        nz += (a.px - b.px) * unit * (a.py + b.py) * unit;
+    }
+    return nz != 0.0 ? -nx / nz : 0.0; // the plane nx x + ny y + nz z = d
+}
+
 // One row's step of the edges (see zbStepEdges).
-inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
+template <class Cross>
+inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y, const Cross& cross) {
     int crossings = 0;
     for (int i = 0; i < count; ++i) {
         if (y < edges[i].ymin) { // finished: the last record takes its slot and is examined there
@@ -211,9 +244,7 @@ inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
         if (y >= e.ymax) continue; // not reached yet
         e.x -= e.dxdy;
         e.z -= e.dzdy;
-        out[crossings].x = static_cast<std::int32_t>(e.x);
-        out[crossings].z = e.z;
-        ++crossings;
+        out[crossings++] = cross.at(e.x, e.z);
     }
     return crossings;
 }
@@ -327,8 +358,9 @@ struct ActiveEdge {
 
 // The scan, from row y down to row bottom, of a polygon whose rows rise once and fall once: on each row the
 // two edges crossing it step and bound the span, as the general scan steps and pairs them.
-template <class Runs>
-void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanTarget& t, const Runs& runs) {
+template <class Cross, class Runs>
+void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanTarget& t, const Cross& cross,
+                  const Runs& runs) {
     EdgeRecord* order[kTwoSidedEdges];
     for (int i = 0; i < count; ++i) { // highest upper row first
         int j = i;
@@ -347,7 +379,7 @@ void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanT
         a.z -= a.dzdy;
         b.x -= b.dxdy;
         b.z -= b.dzdy;
-        const Crossing ca{static_cast<std::int32_t>(a.x), a.z}, cb{static_cast<std::int32_t>(b.x), b.z};
+        const Crossing ca = cross.at(a.x, a.z), cb = cross.at(b.x, b.z);
         std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
         if (ca.x < cb.x)
             fillSpan(row, t.width, y, ca, cb, runs);
@@ -356,10 +388,10 @@ void scanTwoSided(EdgeRecord* table, int count, int y, int bottom, const ZbScanT
     }
 }
 
-template <class Runs>
-[[gnu::always_inline]] inline void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi,
-                                        EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
-                                        const Runs& runs) {
+template <class Cross, class Runs>
+[[gnu::always_inline]] inline void scanWith(const ZbRasterVertex* v, int n, int rowLo, int rowHi,
+                                            EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
+                                            const Cross& cross, const Runs& runs) {
     int ymin, ymax;
     int edges = prjSubpixelBits ? subpixelEdgesOf(v, n, table, &ymin, &ymax, prjSubpixelBits)
                                 : edgesOf(v, n, table, &ymin, &ymax);
@@ -371,11 +403,11 @@ template <class Runs>
         y = rowHi;
     }
     if (edges <= kTwoSidedEdges && risesOnceFallsOnce(v, n)) {
-        scanTwoSided(table, edges, y, bottom, t, runs);
+        scanTwoSided(table, edges, y, bottom, t, cross, runs);
         return;
     }
     for (; y >= bottom && edges > 0; --y) {
-        const int count = stepEdges(table, edges, c, y);
+        const int count = stepEdges(table, edges, c, y, cross);
         std::uint32_t* row = t.depth + static_cast<std::size_t>(y) * t.width;
         if (count == 2) {
             // the sort puts two crossings in order by swapping them unless the first is strictly left;
@@ -391,6 +423,16 @@ template <class Runs>
             if (c[k].x < c[k + 1].x) fillSpan(row, t.width, y, c[k], c[k + 1], runs);
         }
     }
+}
+
+template <class Runs>
+[[gnu::always_inline]] inline void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi,
+                                        EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
+                                        const Runs& runs) {
+    if (const int bits = prjSubpixelBits)
+        scanWith(v, n, rowLo, rowHi, table, c, t, Subpixels{depthPerColumn(v, n, bits)}, runs);
+    else
+        scanWith(v, n, rowLo, rowHi, table, c, t, WholePixels{}, runs);
 }
 
 } // namespace
@@ -411,7 +453,7 @@ int zbEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int*
 }
 
 int zbStepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
-    return stepEdges(edges, count, out, y);
+    return stepEdges(edges, count, out, y, WholePixels{});
 }
 
 void zbScanPolygon(const ZbRasterVertex* v, int n, long color, int rowLo, int rowHi, EdgeRecord* edges,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gl/glview/model_views.h"
 #include "gl/support/osmesa_context.h"
 #include "glview/model_instances.h"
 #include "glview/picking.h"
@@ -23,22 +24,6 @@
 namespace {
 
 constexpr int kSize = 200;
-
-struct View {
-    const char* name;
-    double tilt, turn; // degrees about x, then about z
-    double scale;      // a model-view scale (the view library's wheel)
-    bool parallel;
-    double eyeDistance; // perspective: the eye's distance from the model's centre
-};
-
-const View kViews[] = {
-    {"from above", -35, 20, 1.0, false, 3.0},
-    {"from below", 150, -30, 1.0, false, 3.0},
-    {"parallel, along y", -90, 0, 1.0, true, 0},
-    {"scaled model-view", -50, 60, 1.7, false, 3.0},
-    {"close, inside the solids", -80, 10, 1.0, false, 0.25},
-};
 
 class ModelInstances : public ::testing::Test {
 protected:
@@ -57,27 +42,7 @@ protected:
         modelListValid = 0;
         instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
     }
-    // A camera on the model's box, centred and fitted to a unit size.
-    void loadView(const View& v) {
-        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-        modelBox(xmin, xmax, ymin, ymax);
-        double size = xmax - xmin > ymax - ymin ? xmax - xmin : ymax - ymin;
-        if (size <= 0) size = 1;
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        if (v.parallel)
-            glOrtho(-0.8, 0.8, -0.8, 0.8, -10, 10);
-        else
-            glFrustum(-0.05, 0.05, -0.05, 0.05, 0.1, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        if (!v.parallel) glTranslated(0, 0, -v.eyeDistance);
-        glRotated(v.tilt, 1, 0, 0);
-        glRotated(v.turn, 0, 0, 1);
-        glScaled(v.scale / size, v.scale / size, v.scale / size);
-        glTranslated(-(xmin + xmax) / 2, -(ymin + ymax) / 2, -size / 8);
-    }
+    void loadView(const ModelView& v) { loadModelView(v, kSize); }
     std::vector<std::uint32_t> byInstances() {
         drawModelScene();
         return gl->pixels();
@@ -110,7 +75,7 @@ protected:
         return std::to_string(count) + " pixels differ" + where;
     }
     void expectSameEverywhere(const char* model) {
-        for (const View& v : kViews) {
+        for (const ModelView& v : MODEL_VIEWS) {
             loadView(v);
             const std::vector<std::uint32_t> expected = reference();
             EXPECT_EQ(differences(byInstances(), expected), "0 pixels differ") << model << ", " << v.name;
@@ -119,41 +84,8 @@ protected:
     std::unique_ptr<OsMesaContext> gl;
 };
 
-Circ* circle(double cx, double cy, double r, double h, long color) {
-    Circ* c = new Circ(false);
-    c->cx = cx;
-    c->cy = cy;
-    c->radius = r;
-    c->height = h;
-    c->color = color;
-    return c;
-}
-
-Quad* quad(const double (&xy)[4][2], double h, long color) {
-    Quad* q = new Quad(false);
-    for (int k = 0; k < 4; ++k)
-        q->setVertex(k, xy[k][0], xy[k][1]);
-    q->height = h;
-    q->color = color;
-    return q;
-}
-
-// Every kind of solid: tall and flat circles (one of radius 0), prisms given either way round, a flat
-// quadrilateral, a bent one, and faces at equal depths where the list's order decides.
-void buildKinds() {
-    circle(0.3, 0.2, 1.1, 1.5, 0xC03020);
-    circle(2.9, 0.1, 0.7, 0.0, 0x20C030);
-    circle(1.5, 2.5, 0.0, 1.0, 0x2030C0);
-    quad({{2, 2}, {4, 2}, {4, 4}, {2, 4}}, 1.5, 0xE0E020);   // anticlockwise, same top as the first circle
-    quad({{-2, 2}, {-2, 4}, {0, 4}, {0, 2}}, 0.8, 0x20E0E0); // clockwise
-    quad({{-2, -2}, {0, -2.5}, {0.5, -0.5}, {-2.2, 0}}, 0.0, 0xE020E0);
-    quad({{1, -3}, {3.5, -2.6}, {3, -1}, {1.4, -1.2}}, 2.0, 0x808080);
-    circle(3.0, 3.0, 0.9, 1.5, 0x604020); // its top level with the square under it: drawn after, it loses
-    quad({{0, 0.2}, {1, 0.2}, {1, 1.2}, {0, 1.2}}, 1.5, 0x4060A0); // level with the first circle's top
-}
-
 TEST_F(ModelInstances, EveryKindOfSolidLooksAsDrawnFromLists) {
-    buildKinds();
+    buildEveryKindOfSolid();
     expectSameEverywhere("kinds");
 }
 
@@ -177,10 +109,10 @@ std::vector<Prm*> buildRow(int count) {
     for (int i = 0; i < count; ++i) {
         const double x = i * 1.2;
         if (i % 2)
-            prims.push_back(circle(x + 0.5, 0.5, 0.45, 0.3 + 0.1 * (i % 4), 0x203040L * (i % 5 + 1)));
+            prims.push_back(testCircle(x + 0.5, 0.5, 0.45, 0.3 + 0.1 * (i % 4), 0x203040L * (i % 5 + 1)));
         else
             prims.push_back(
-                quad({{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, 0.2 * (i % 3), 0x302010L * (i % 5 + 1)));
+                testQuad({{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, 0.2 * (i % 3), 0x302010L * (i % 5 + 1)));
     }
     return prims;
 }
@@ -194,7 +126,7 @@ void select(const std::vector<Prm*>& prims, Prm* p) {
 
 TEST_F(ModelInstances, TheSelectedPrimitiveShowsItsEdgesInItsPlace) {
     const std::vector<Prm*> prims = buildRow(9);
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     for (int which : {0, 3, 4, 8}) { // alone, a circle and a quadrilateral drawn together, the last
         select(prims, prims[which]);
         const std::vector<std::uint32_t> expected = reference();
@@ -211,11 +143,11 @@ TEST_F(ModelInstances, LongRunsOfOneKindLookAsDrawnFromLists) {
         const bool round = (i >= 70 && i < 140) || (i >= 150 && i < 200 && i % 2 == 0) || i == 230;
         const long color = 0x102030L * (i % 7 + 1);
         if (round)
-            prims.push_back(circle(x + 0.5, y + 0.5, 0.45, 0.2 + 0.1 * (i % 5), color));
+            prims.push_back(testCircle(x + 0.5, y + 0.5, 0.45, 0.2 + 0.1 * (i % 5), color));
         else
-            prims.push_back(quad({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, 0.1 * (i % 4), color));
+            prims.push_back(testQuad({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, 0.1 * (i % 4), color));
     }
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     for (int which : {-1, 30, 100, 150, 151, 239}) {
         select(prims, which < 0 ? nullptr : prims[which]);
         const std::vector<std::uint32_t> expected = reference();
@@ -226,7 +158,7 @@ TEST_F(ModelInstances, LongRunsOfOneKindLookAsDrawnFromLists) {
 TEST_F(ModelInstances, APickOrAColourChangeRewritesTheNamedRecordsOnly) {
     const std::vector<Prm*> prims = buildRow(9);
     const long kept = prims[6]->color;
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     select(prims, prims[4]);
     prims[2]->color = 0xFF00FF;
     const std::vector<std::uint32_t> expected = reference(); // the fifth selected, the third recoloured
@@ -254,12 +186,12 @@ TEST_F(ModelInstances, APickOrAColourChangeRewritesTheNamedRecordsOnly) {
 
 TEST_F(ModelInstances, ANewContextOrModelLengthBuildsAfresh) {
     buildRow(6);
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     byInstances();
-    Prm* added = circle(3, 3, 1, 1, 0xFF0000);
+    Prm* added = testCircle(3, 3, 1, 1, 0xFF0000);
     EXPECT_FALSE(updateModelInstances(added, nullptr)) << "the model grew";
     refreshModelList(added, nullptr);
-    loadView(kViews[0]); // the same view of the larger box in both contexts
+    loadView(MODEL_VIEWS[0]); // the same view of the larger box in both contexts
     const std::vector<std::uint32_t> grown = byInstances();
     EXPECT_EQ(differences(grown, reference()), "0 pixels differ");
 
@@ -267,7 +199,7 @@ TEST_F(ModelInstances, ANewContextOrModelLengthBuildsAfresh) {
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
     ASSERT_TRUE(gl->ok());
     setUpSceneGL();
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     EXPECT_FALSE(modelInstancesCurrent());
     EXPECT_EQ(differences(byInstances(), grown), "0 pixels differ");
     EXPECT_TRUE(modelInstancesCurrent());
@@ -280,7 +212,7 @@ TEST_F(ModelInstances, BeforeTheSceneIsSetUpALargeModelWaitsForIt) {
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
     ASSERT_TRUE(gl->ok());
     buildRow(4);
-    loadView(kViews[0]);
+    loadView(MODEL_VIEWS[0]);
     const std::vector<std::uint32_t> before = byInstances();
     EXPECT_EQ(modelListValid, 0);
     EXPECT_FALSE(modelInstancesCurrent());

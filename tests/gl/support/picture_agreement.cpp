@@ -1,6 +1,7 @@
 // picture_agreement.cpp - see picture_agreement.h.
 #include "gl/support/picture_agreement.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,4 +47,27 @@ PictureAgreement comparePictures(const std::vector<std::uint32_t>& a, const std:
                 if (levels > result.worstTile) result = {result.within8, levels, tx, ty};
             }
     return result;
+}
+
+bool savePicture(const char* path, const std::vector<std::uint32_t>& picture, int width, int height) {
+    FILE* out = std::fopen(path, "wb");
+    if (!out) return false;
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = picture[static_cast<std::size_t>(y) * width + x];
+            const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                          static_cast<unsigned char>(p >> 8), static_cast<unsigned char>(p)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    return std::fclose(out) == 0;
+}
+
+void savePicturePair(const std::string& name, const std::vector<std::uint32_t>& expected,
+                     const std::vector<std::uint32_t>& actual, int width, int height) {
+    std::string file;
+    for (char c : name)
+        file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    savePicture((file + "-expected.ppm").c_str(), expected, width, height);
+    savePicture((file + "-actual.ppm").c_str(), actual, width, height);
 }

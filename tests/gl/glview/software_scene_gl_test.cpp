@@ -1,0 +1,193 @@
+// A large model's picture by the software renderer on Mesa (off-screen), set beside OpenGL's own picture
+// of the same view (display lists): every kind of solid and the sample models in views from above, below,
+// along an axis, through a scaled model-view and from inside the solids (faces cut by the near plane); the
+// selected primitive with its red edges in its place; a grid of solids of a pixel or two; coarse frames
+// close to the still ones; and which models are drawn this way.
+#include <GL/gl.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gl/glview/model_views.h"
+#include "gl/support/osmesa_context.h"
+#include "gl/support/picture_agreement.h"
+#include "glview/scene_gl.h"
+#include "glview/software_scene.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+
+namespace {
+
+constexpr int kSize = 200;
+
+class SoftwareScene : public ::testing::Test {
+protected:
+    SoftwareScene() : big(kSize, kSize) {}
+    void SetUp() override {
+        ASSERT_TRUE(big.ok());
+        unsetenv("PRIZMA_SOFTWARE_SCENE");
+        setUpSceneGL();
+        modelListValid = 0;
+        helpShown = 0;
+        instancedModelMinimum = LONG_MAX; // OpenGL's picture from display lists
+        softwareSceneMinimum = 0; // every model by the software renderer, unless OpenGL's is asked for
+    }
+    void TearDown() override {
+        clearModel();
+        selectedPrm = nullptr;
+        modelListValid = 0;
+        instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
+        softwareSceneMinimum = SOFTWARE_SCENE_MINIMUM;
+        noteSceneButton(false);
+    }
+    std::vector<std::uint32_t> software() {
+        drawModelScene();
+        return big.pixels();
+    }
+    std::vector<std::uint32_t> opengl() {
+        softwareSceneMinimum = LONG_MAX;
+        modelListValid = 0;
+        drawModelScene();
+        softwareSceneMinimum = 0;
+        modelListValid = 0;
+        return big.pixels();
+    }
+    // Nearly every pixel of the two pictures agrees within 8 levels, in every view but the one left out.
+    // Where faces of two primitives lie in one plane (bases seen from below), which one shows at a pixel
+    // is the rounding of each rasteriser's depths, so a view of such faces is left out.
+    void expectAgreementEverywhere(const std::string& model, const char* leftOut = nullptr) {
+        for (const ModelView& v : MODEL_VIEWS) {
+            if (leftOut && std::string(leftOut) == v.name) continue;
+            loadModelView(v, kSize);
+            const std::vector<std::uint32_t> expected = opengl(), actual = software();
+            const PictureAgreement a = comparePictures(expected, actual, kSize, kSize);
+            EXPECT_GE(a.within8, 0.995) << model << ", " << v.name << ": " << a.text();
+            if (a.within8 < 0.995) savePicturePair(model + " " + v.name, expected, actual, kSize, kSize);
+        }
+    }
+    OsMesaContext big;
+};
+
+int countRed(const std::vector<std::uint32_t>& picture) {
+    int red = 0;
+    for (std::uint32_t p : picture)
+        red += p == 0xFF0000u;
+    return red;
+}
+
+TEST_F(SoftwareScene, EveryKindOfSolidLooksAsOpenGLDrawsIt) {
+    buildEveryKindOfSolid(false);
+    expectAgreementEverywhere("kinds", "from below"); // a flat quadrilateral under a circle's base
+}
+
+TEST_F(SoftwareScene, TheSampleModelsLookAsOpenGLDrawsThem) {
+    const char* root = std::getenv("PRIZMA_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    // shapes.prz is left out: OpenGL draws its bent and crossed quadrilaterals as its quadrilateral
+    // primitive happens to cut them, which no other drawing reproduces; so is flat.prz, whose flat
+    // primitives overlap in the one plane z = 0
+    const struct {
+        const char* name;
+        const char* leftOut;
+    } models[] = {{"scene.prz", nullptr}, {"overlap.prz", "from below"}};
+    for (const auto& m : models) {
+        const std::string path = std::string(root) + "/examples/" + m.name;
+        FILE* in = std::fopen(path.c_str(), "r");
+        ASSERT_NE(in, nullptr) << path;
+        ASSERT_EQ(readModel(in), 1) << path;
+        std::fclose(in);
+        expectAgreementEverywhere(m.name, m.leftOut);
+        clearModel();
+    }
+}
+
+TEST_F(SoftwareScene, TheSelectedPrimitiveShowsItsRedEdgesInItsPlace) {
+    buildEveryKindOfSolid(false);
+    for (const ModelView& v : {MODEL_VIEWS[0], MODEL_VIEWS[3]}) {
+        loadModelView(v, kSize);
+        for (Prm* p = modelHead;; p = p->next) { // each in turn, the ones hidden behind others among them
+            p->selected = 1;
+            selectedPrm = p;
+            const std::vector<std::uint32_t> expected = opengl(), actual = software();
+            const PictureAgreement a = comparePictures(expected, actual, kSize, kSize);
+            EXPECT_GE(a.within8, 0.995) << v.name << ": " << a.text();
+            const int red = countRed(expected);
+            EXPECT_NEAR(countRed(actual), red, 4 + red / 10) << v.name << ": the visible edges are the same";
+            p->selected = 0;
+            selectedPrm = nullptr;
+            if (p->next == modelHead) break;
+        }
+    }
+}
+
+// A grid of n x n solids, circles and quadrilaterals in turn, in the model file's colours and changing
+// heights, as examples/generate-large.sh makes them.
+void buildGrid(int n) {
+    const long colors[15] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0xFF0000, 0x800000, 0x00FF00, 0x008000, 0x0000FF,
+                             0x000080, 0xFFFF00, 0x808000, 0xFF00FF, 0x800080, 0x00FFFF, 0x008080};
+    for (int i = 0; i < n * n; ++i) {
+        const double x = (i % n) * 10.0, y = (i / n) * 10.0;
+        const long color = colors[i % 15];
+        const double height = 1 + (i * 7919 % 100) * 0.25;
+        if (i % 2)
+            testCircle(x + 5, y + 5, 2 + (i % 7) * 0.4, height, color);
+        else
+            testQuad({{x + 1, y + 1}, {x + 9, y + 2}, {x + 8, y + 9}, {x + 2, y + 8}}, height, color);
+    }
+}
+
+TEST_F(SoftwareScene, SolidsOfAPixelOrTwoKeepEveryTilesColour) {
+    buildGrid(120);
+    for (const ModelView& v : {MODEL_VIEWS[0], MODEL_VIEWS[2], MODEL_VIEWS[3]}) {
+        loadModelView(v, kSize);
+        const PictureAgreement a = comparePictures(opengl(), software(), kSize, kSize);
+        EXPECT_LE(a.worstTile, 8.0) << v.name << ": " << a.text();
+        EXPECT_GE(a.within8, 0.97) << v.name << ": " << a.text();
+    }
+}
+
+TEST_F(SoftwareScene, FramesWhileAButtonIsHeldAreCoarseButKeepTheTilesColours) {
+    buildGrid(60);
+    for (const ModelView& v : MODEL_VIEWS) {
+        loadModelView(v, kSize);
+        const std::vector<std::uint32_t> still = software();
+        EXPECT_FALSE(noteSceneButton(true)) << "a press asks for no frame";
+        const std::vector<std::uint32_t> coarse = software();
+        EXPECT_TRUE(noteSceneButton(false)) << "the release after a coarse frame asks for a full one";
+        EXPECT_FALSE(noteSceneButton(false)) << "and only once";
+        const PictureAgreement a = comparePictures(still, coarse, kSize, kSize);
+        EXPECT_LE(a.worstTile, 24.0) << v.name << ": " << a.text();
+        if (a.worstTile > 24.0) savePicturePair(std::string("coarse ") + v.name, still, coarse, kSize, kSize);
+        EXPECT_EQ(software(), still) << v.name << ": the frame after the release is the still picture";
+    }
+    EXPECT_FALSE(noteSceneButton(true));
+    EXPECT_FALSE(noteSceneButton(false)) << "a click with no frame between asks for none";
+}
+
+TEST_F(SoftwareScene, OnlyLargeModelsOnSoftwareOpenGLAreDrawnThisWay) {
+    buildGrid(4); // 16 primitives
+    softwareSceneMinimum = 16;
+    EXPECT_TRUE(softwareSceneWanted()) << "OSMesa renders in software";
+    softwareSceneMinimum = 17;
+    EXPECT_FALSE(softwareSceneWanted());
+    softwareSceneMinimum = 16;
+    setenv("PRIZMA_SOFTWARE_SCENE", "0", 1);
+    EXPECT_FALSE(softwareSceneWanted()) << "switched off";
+    setenv("PRIZMA_SOFTWARE_SCENE", "1", 1);
+    EXPECT_TRUE(softwareSceneWanted());
+    unsetenv("PRIZMA_SOFTWARE_SCENE");
+    glDisable(GL_COLOR_MATERIAL);
+    EXPECT_FALSE(softwareSceneWanted()) << "a lighting it does not reproduce";
+    glEnable(GL_COLOR_MATERIAL);
+    GLuint hits[64];
+    glSelectBuffer(64, hits);
+    glRenderMode(GL_SELECT);
+    EXPECT_FALSE(softwareSceneWanted()) << "a selection pass draws the primitives themselves";
+    glRenderMode(GL_RENDER);
+}
+
+} // namespace
