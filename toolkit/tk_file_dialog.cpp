@@ -60,12 +60,12 @@ std::string normalise(const std::string& path, const std::string& base) {
     return result.empty() ? "/" : result;
 }
 
-// "*.*" means every file; "a;b" becomes FLTK's "{a,b}".
 bool isSaveDialog(const TkElement* element) {
     const char* type = tkFindAttribute(element, "DIALOGTYPE");
     return type && !std::strcmp(type, "SAVE");
 }
 
+// "*.*" means every file; "a;b" becomes FLTK's "{a,b}".
 std::string flPattern(const char* filter) {
     if (!filter || !*filter || !std::strcmp(filter, "*.*")) return "*";
     std::string pattern(filter);
