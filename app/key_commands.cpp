@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/app_elements.h"
 #include "app/info_box.h"
 #include "app/model_file.h"
 #include "app/model_open.h"
@@ -39,7 +40,7 @@ const KeyCommand kCommands[] = {
     {kCtrlM, [] { vgl_set_mode(viewCanvas, VGL_MODE_MANIP); }},
     {kCtrlN, [] { vgl_set_mode(viewCanvas, VGL_MODE_NAVIGATION); }},
     {kCtrlO, openModelCommand},
-    {kCtrlS, openSnapshot},
+    {kCtrlS, [] { openSnapshot(mainDialog); }},
     {kCtrlZ, [] { vgl_set_mode(viewCanvas, VGL_MODE_ZOOM_ONCE); }},
     {'H', toggleHelp},
     {'h', toggleHelp},

@@ -3,6 +3,7 @@
 
 #include "toolkit/tk_element.h"
 #include "toolkit/tk_file_browser.h"
+#include "toolkit/tk_message.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+const char* const kReplaceTitle = " Arquivo Existente ";
 
 bool isDirectory(const std::string& path) {
     struct stat st;
@@ -57,6 +60,11 @@ std::string normalise(const std::string& path, const std::string& base) {
     return result.empty() ? "/" : result;
 }
 
+bool isSaveDialog(const TkElement* element) {
+    const char* type = tkFindAttribute(element, "DIALOGTYPE");
+    return type && !std::strcmp(type, "SAVE");
+}
+
 // "*.*" means every file; "a;b" becomes FLTK's "{a,b}".
 std::string flPattern(const char* filter) {
     if (!filter || !*filter || !std::strcmp(filter, "*.*")) return "*";
@@ -66,6 +74,14 @@ std::string flPattern(const char* filter) {
         if (c == ';') c = ',';
     }
     return "{" + pattern + "}";
+}
+
+// Asks whether a file chosen for saving may replace the one of that name; true for "Sim". Enter answers
+// "Nao": a second Enter does not destroy a file by accident.
+bool replaceConfirmed(const std::string& full) {
+    const std::string text = "\n O arquivo \"" + full.substr(full.rfind('/') + 1) + "\" ja existe. \n" +
+                             " Deseja substitui-lo? \n";
+    return tkRunBox(kReplaceTitle, text.c_str(), {"Sim", "Nao"}, 2) == 1;
 }
 
 class FileDialog {
@@ -83,6 +99,7 @@ private:
     void browse();
 
     TkElement* element_;
+    bool save_;
     TkTopWindow window_;
     Fl_Input* path_;
     TkFileBrowser* browser_;
@@ -91,9 +108,7 @@ private:
 };
 
 FileDialog::FileDialog(TkElement* element)
-    : element_(element), window_(600, 440, tkFindAttribute(element, "TITLE")) {
-    const char* type = tkFindAttribute(element, "DIALOGTYPE");
-    const bool save = type && !std::strcmp(type, "SAVE");
+    : element_(element), save_(isSaveDialog(element)), window_(600, 440, tkFindAttribute(element, "TITLE")) {
     path_ = new Fl_Input(10, 10, 580, 28);
     path_->when(FL_WHEN_ENTER_KEY_ALWAYS);
     path_->callback(onEnter, this);
@@ -102,7 +117,7 @@ FileDialog::FileDialog(TkElement* element)
     browser_->callback(onBrowse, this);
     pattern_ = flPattern(tkFindAttribute(element, "FILTER"));
     browser_->filter(pattern_.c_str());
-    auto* ok = new Fl_Button(390, 398, 95, 30, save ? "Salvar" : "Abrir");
+    auto* ok = new Fl_Button(390, 398, 95, 30, save_ ? "Salvar" : "Abrir");
     ok->callback(onEnter, this);
     auto* cancel = new Fl_Button(495, 398, 95, 30, "Cancelar");
     cancel->callback(onCancel, this);
@@ -142,7 +157,9 @@ void FileDialog::accept() {
     if (typed.empty()) return;
     std::string full = normalise(typed, folder_);
     if (isDirectory(full)) return show(full);
-    tkSetAttribute(element_, "STATUS", exists(full) ? "0" : "1");
+    const bool existing = exists(full);
+    if (save_ && existing && !replaceConfirmed(full)) return; // the dialog stays, for another name
+    tkSetAttribute(element_, "STATUS", existing ? "0" : "1");
     tkSetAttribute(element_, "VALUE", full.c_str());
     window_.hide();
 }

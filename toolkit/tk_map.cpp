@@ -7,6 +7,7 @@
 #include "toolkit/tk_file_dialog.h"
 #include "toolkit/tk_gl_window.h"
 #include "toolkit/tk_layout.h"
+#include "toolkit/tk_placement.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -16,6 +17,8 @@
 #include <cstring>
 
 namespace {
+
+constexpr int kBesideGap = 8; // pixels between a window and the one it is shown beside
 
 void onValuatorChanged(Fl_Widget* widget, void*) {
     TkElement* element = tkElementOfWidget(widget);
@@ -137,6 +140,23 @@ int tkShowXY(TkElement* element, int x, int y) {
     window->showAt(x, y);
     applyCursors(tkDialogOf(element));
     return 0;
+}
+
+// The other dialog's window on the screen, its frame included where a window manager added one; the new
+// window's frame is taken to be as wide and as tall as that one.
+int tkShowBeside(TkElement* element, TkElement* other) {
+    TkTopWindow* window = topWindow(element);
+    if (!window) return -1;
+    TkElement* otherDialog = other ? tkDialogOf(other) : nullptr;
+    Fl_Window* anchor = otherDialog && otherDialog->widget ? otherDialog->widget->as_window() : nullptr;
+    if (!anchor || !anchor->shown()) return tkShow(element);
+    const int frameW = anchor->decorated_w() - anchor->w(), frameH = anchor->decorated_h() - anchor->h();
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh, anchor->x() + anchor->w() / 2, anchor->y() + anchor->h() / 2);
+    const TkPoint at =
+        tkPlaceBeside({anchor->x(), anchor->y(), anchor->w() + frameW, anchor->h() + frameH},
+                      window->w() + frameW, window->h() + frameH, {sx, sy, sw, sh}, kBesideGap);
+    return tkShowXY(element, at.x, at.y);
 }
 
 int tkShow(TkElement* element) {

@@ -1,8 +1,10 @@
-// tk_message.cpp - the modal message box and the alarm with up to three buttons.
+// tk_message.cpp - the modal message box, the alarm with up to three buttons, and the boxes the toolkit asks
+// its own questions with (see tk_message.h).
 //
-// Both are small windows of our own, titled with the given title, showing the text and the button captions
-// exactly as given. Enter presses the first button; Escape or the window controls close the box without a
-// button.
+// All are small windows of our own, titled with the given title, showing the text and the button captions
+// exactly as given. Enter presses the first button (or the one the question names); Escape or the window
+// controls close the box without a button.
+#include "toolkit/tk_message.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
@@ -35,7 +37,9 @@ void onClose(Fl_Widget* window, void*) {
     tkCloseWindow(window->as_window());
 }
 
-int runBox(const char* title, const char* text, const std::vector<const char*>& captions) {
+} // namespace
+
+int tkRunBox(const char* title, const char* text, const std::vector<const char*>& captions, int enterButton) {
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
     const std::string label = tkPlainLabel(text ? text : "");
     int textW = 0, textH = 0;
@@ -61,7 +65,7 @@ int runBox(const char* title, const char* text, const std::vector<const char*>& 
         auto* button = new Fl_Button(x, h - kPad - kButtonHeight, widths[i], kButtonHeight);
         button->copy_label(tkPlainLabel(captions[i], true));
         button->callback(onButton, reinterpret_cast<void*>(static_cast<std::intptr_t>(i + 1)));
-        if (i == 0) button->shortcut(FL_Enter);
+        if (static_cast<int>(i) + 1 == enterButton) button->shortcut(FL_Enter);
         x += widths[i] + kButtonGap;
     }
     window.end();
@@ -69,10 +73,8 @@ int runBox(const char* title, const char* text, const std::vector<const char*>& 
     return state.pressed;
 }
 
-} // namespace
-
 void tkMessage(const char* title, const char* text) {
-    runBox(title, text, {"OK"});
+    tkRunBox(title, text, {"OK"}, 1);
 }
 
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3) {
@@ -81,5 +83,5 @@ int tkAlarm(const char* title, const char* text, const char* b1, const char* b2,
         if (caption) captions.push_back(caption);
     }
     if (captions.empty()) captions.push_back("OK");
-    return runBox(title, text, captions);
+    return tkRunBox(title, text, captions, 1);
 }

@@ -66,8 +66,12 @@ void tkDestroy(TkElement* element);      // destroys the element, its children a
 int tkMap(TkElement* dialog);                  // creates the native windows; returns 0
 int tkShowXY(TkElement* dialog, int x, int y); // shows at x, y (screen pixels, or TK_CENTER / TK_CURRENT)
 int tkShow(TkElement* dialog);                 // shows where it is (centred the first time)
-int tkPopup(TkElement* dialog, int x, int y);  // shows modally and returns when it is closed
-int tkMainLoop();                              // runs until a callback returns TK_CLOSE or no window is left
+// Shows the dialog beside the shown dialog of `other` (any element of it) on the same screen: right of it when
+// the screen has room, else left, else where it covers it least (tk_placement.h); tkShow when `other` is
+// null or not shown. The window stays an ordinary one: a window manager or the user may move it.
+int tkShowBeside(TkElement* dialog, TkElement* other);
+int tkPopup(TkElement* dialog, int x, int y); // shows modally and returns when it is closed
+int tkMainLoop();                             // runs until a callback returns TK_CLOSE or no window is left
 
 // ---- Attributes ----------------------------------------------------------------------------------------
 // Values are copied, so any string may be passed. A null value removes the attribute.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/model_extent.h"
@@ -42,5 +43,8 @@ SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double 
 // are taken to be equal, bit for bit.
 std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
 
-// Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file; true on success.
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
+// Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file, whole or not at all (replaceFile,
+// file_replace.h); true on success. On a failure `reason`, when given, says why in a plain text (the system's
+// reason, such as "Permission denied").
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height,
+              std::string* reason = nullptr);

@@ -1,10 +1,11 @@
 // png_writer.cpp - a minimal PNG encoder: one IHDR, one zlib-compressed IDAT of unfiltered RGB rows (top row
-// first, so the image is flipped from its bottom-up order), IEND.
-#include <cstdio>
+// first, so the image is flipped from its bottom-up order), IEND. Files are written whole (file_replace.h).
+#include <string>
 #include <vector>
 
 #include <zlib.h>
 
+#include "zbuffer/file_replace.h"
 #include "zbuffer/model_picture.h"
 
 namespace {
@@ -58,11 +59,13 @@ bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<u
     return true;
 }
 
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height, std::string* reason) {
+    std::string fault;
     std::vector<unsigned char> file;
-    if (!path || !encodePng(pixels, width, height, file)) return false;
-    FILE* out = std::fopen(path, "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+    if (!encodePng(pixels, width, height, file))
+        fault = "the picture is empty or too large";
+    else
+        replaceFile(path, file.data(), file.size(), fault);
+    if (reason) *reason = fault;
+    return fault.empty();
 }

@@ -12,6 +12,7 @@
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 #include "zbuffer/snapshot_readback.h"
+#include "zbuffer/snapshot_save.h"
 
 TkElement* snapshotDialog = nullptr;
 Canvas2D* snapshotCdCanvas = nullptr;
@@ -19,6 +20,8 @@ Canvas2D* snapshotCdCanvas = nullptr;
 namespace {
 
 const char* const kRedrawName = "Prj::DspZbufferCanvas";
+const char* const kKeyName = "Prj::ZbufferKey";
+constexpr int kCtrlS = 19;             // the toolkit's code of Ctrl+S
 constexpr long kBackground = 0xBFBFBF; // grey 191
 
 char rasterSize[32]; // the canvas's "RASTERSIZE", "WxH"
@@ -33,7 +36,7 @@ void closeSnapshot() {
     snapshotDialog = nullptr;
 }
 
-void openSnapshot() {
+void openSnapshot(TkElement* beside) {
     if (!modelHead) return; // nothing to draw
     closeSnapshot();
     GLint viewport[4] = {0, 0, 0, 0};
@@ -52,9 +55,16 @@ void openSnapshot() {
     tkSetAttribute(snapshotDialog, "MINBOX", "NO");
     tkSetAttribute(snapshotDialog, "RESIZE", "NO");
     tkSetAttribute(snapshotDialog, "TITLE", "Zbuffer Snap Shot");
+    tkSetFunction(kKeyName, onSnapshotKey);
+    tkSetAttribute(snapshotDialog, "K_ANY", kKeyName);
     tkMap(snapshotDialog);
     snapshotCdCanvas = c2dCreateOnToolkitCanvas(canvas);
-    tkShow(snapshotDialog);
+    tkShowBeside(snapshotDialog, beside);
+}
+
+int onSnapshotKey(TkElement*, int key) {
+    if (key == kCtrlS) saveSnapshotPicture(snapshotCdCanvas);
+    return TK_DEFAULT;
 }
 
 int onSnapshotRedraw(TkElement*) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The snapshot window in a real window beside the main one (on a screen 2820 pixels wide, the snapshot moved
-# right of the main window): it has the main canvas's size, and its software picture agrees with the OpenGL picture
+# The snapshot window in a real window beside the main one (on a screen 2820 pixels wide it opens right of the
+# main window, tops level, covering none of it): it has the main canvas's size, and its software picture agrees
+# with the OpenGL picture
 # region by region - in the conic view, the cylindrical one, the view along X, after a turn and after the
 # model was scaled with the wheel. The agreement figures are printed: the share of pixels whose colours are
 # within 24 of each other in every channel, and of 16 x 16 tiles whose mean colours are. They differ where
@@ -10,7 +11,7 @@ source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
 open_model "$models/scene.prz"
 geometry "$MAIN"
-right=$((X + WIDTH + 10))
+main_x=$X main_y=$Y main_right=$((X + WIDTH))
 
 # snapshot <name> <least pixel share> <least tile share>: Ctrl+S, then the two pictures compared.
 snapshot() {
@@ -23,10 +24,9 @@ snapshot() {
     geometry "$snap"
     ((WIDTH == CANVAS_W && HEIGHT == CANVAS_H)) ||
         fail "$1: the snapshot is ${WIDTH}x$HEIGHT, the main canvas ${CANVAS_W}x$CANVAS_H"
-    before=$(mark)
-    xdotool windowmove "$snap" "$right" 0
-    wait_idle "$before"
-    geometry "$snap"
+    ((X >= main_right && X <= main_right + 40 && Y == main_y)) ||
+        fail "$1: the snapshot is at $X,$Y, not just right of the main window ($main_x,$main_y to x $main_right)"
+    wait_idle "$SHOWN_AT"
     import -window root "$work/root.png"
     convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/zb-$1.png"
     read -r _ pixels _ tiles <<<"$(pictures agree "$work/gl-$1.png" "$work/zb-$1.png")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The file dialog takes a whole typed absolute path and Enter intact; it opens a typed folder; it browses
-# with the mouse; its filter picks the files listed; cancelling gives STATUS -1.
+# with the mouse; its filter picks the files listed; cancelling gives STATUS -1. In save mode it asks before
+# it chooses a file that exists: "Nao" (or Enter) keeps the dialog open, "Sim" chooses the file.
 source "$(dirname "$0")/e2e_lib.sh"
 probe=$1
 folder="$work/some dir/sub"
@@ -66,4 +67,53 @@ echo "case: Escape" >&2
 start_dialog
 xdotool key Escape
 finish "status -1 value (none)"
+
+replace_box=" Arquivo Existente "
+# save_existing: the save dialog on "model one.prz", Enter, and the question about replacing it (sets BOX_AT).
+save_existing() {
+    local before
+    launch "$probe" save "$folder/model one.prz"
+    wait_shown "TkProbe Arquivo"
+    before=$(mark)
+    focus_window "$WIN"
+    xdotool key Return
+    wait_shown "$replace_box" "$before"
+    BOX_AT=$SHOWN_AT
+    grep -qxF 'tk: text  O arquivo "model one.prz" ja existe. ' <(tail -n "+$BOX_AT" "$work/out") ||
+        fail "the question does not name the file"
+    grep -qxF 'tk: text  Deseja substitui-lo? ' <(tail -n "+$BOX_AT" "$work/out") || fail "the question is not asked"
+}
+
+echo "case: save over a file, no" >&2
+save_existing
+click_item Nao "$BOX_AT"
+wait_hidden "$replace_box" "$BOX_AT"
+kill -0 $pid 2>/dev/null || fail "the dialog closed after Nao"
+find_window "TkProbe Arquivo"
+focus_window "$WIN"
+xdotool key Escape
+finish "status -1 value (none)"
+
+echo "case: save over a file, Enter answers no" >&2
+save_existing
+find_window "$replace_box"
+xdotool windowfocus --sync "$WIN" key Return
+wait_hidden "$replace_box" "$BOX_AT"
+find_window "TkProbe Arquivo"
+focus_window "$WIN"
+xdotool key Escape
+finish "status -1 value (none)"
+
+echo "case: save over a file, yes" >&2
+save_existing
+click_item Sim "$BOX_AT"
+finish "status 0 value $folder/model one.prz"
+
+echo "case: save a new file: no question" >&2
+launch "$probe" save "$folder/new picture.png"
+wait_shown "TkProbe Arquivo"
+focus_window "$WIN"
+xdotool key Return
+finish "status 1 value $folder/new picture.png"
+grep -qF "tk: shown $replace_box" "$work/out" && fail "a new file was asked about"
 echo PASS

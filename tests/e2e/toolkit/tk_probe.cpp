@@ -6,6 +6,7 @@
 //   tk_probe canvas         dialog "TkProbe Canvas": a 64x48 2D canvas, bottom row red, the rest blue
 //   tk_probe file [FILTER]  file dialog "TkProbe Arquivo" (FILTER "*.*" when not given); prints
 //                           "status <STATUS> value <VALUE>"
+//   tk_probe save FILE      the same dialog in save mode, starting at FILE
 //   tk_probe alarm          alarm "TkProbe Alarm" with buttons "Um", "Dois", "Tres"; prints "button <n>"
 #include "toolkit/toolkit.h"
 
@@ -73,12 +74,12 @@ int runCanvas() {
     return 0;
 }
 
-int runFile(const char* filter) {
+int runFile(const char* type, const char* filter, const char* file) {
     TkElement* dialog = tkFileDlg();
-    tkSetAttribute(dialog, "DIALOGTYPE", "OPEN");
+    tkSetAttribute(dialog, "DIALOGTYPE", type);
     tkSetAttribute(dialog, "TITLE", "TkProbe Arquivo");
     tkSetAttribute(dialog, "FILTER", filter);
-    tkSetAttribute(dialog, "FILE", "*.*");
+    tkSetAttribute(dialog, "FILE", file);
     tkPopup(dialog, TK_CURRENT, TK_CURRENT);
     const char* value = tkGetAttribute(dialog, "VALUE");
     std::printf("status %d value %s\n", tkGetInt(dialog, "STATUS"), value ? value : "(none)");
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(mode, "canvas"))
         result = runCanvas();
     else if (!std::strcmp(mode, "file"))
-        result = runFile(argc > 2 ? argv[2] : "*.*");
+        result = runFile("OPEN", argc > 2 ? argv[2] : "*.*", "*.*");
+    else if (!std::strcmp(mode, "save") && argc > 2)
+        result = runFile("SAVE", "*.*", argv[2]);
     else if (!std::strcmp(mode, "alarm"))
         result = runAlarm();
     tkClose();

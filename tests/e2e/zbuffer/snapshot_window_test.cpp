@@ -120,6 +120,20 @@ TEST_F(SnapshotWindow, ShowsTheSoftwarePictureOfTheOpenGLCamera) {
     EXPECT_GT(model, kGlWidth * kGlHeight / 10) << "the model should fill a good part of the picture";
 }
 
+// The probe's main window stands at (20, 20) on a screen with room to its right: the snapshot opens there,
+// tops level, covering none of the main canvas.
+TEST_F(SnapshotWindow, OpensBesideTheWindowGiven) {
+    buildModel();
+    TkElement* main = tkGetHandle("main");
+    openSnapshot(main);
+    ASSERT_NE(snapshotDialog, nullptr);
+    spinUntil([] { return tkGetAttribute(snapshotDialog, "WID") != nullptr; });
+    const int canvasRight = tkGetInt(glCanvas, "X") + kGlWidth;
+    EXPECT_GE(tkGetInt(snapshotDialog, "X"), canvasRight);
+    EXPECT_LE(tkGetInt(snapshotDialog, "X"), canvasRight + 40) << "beside it, not somewhere to the right";
+    EXPECT_EQ(tkGetInt(snapshotDialog, "Y"), tkGetInt(main, "Y"));
+}
+
 TEST_F(SnapshotWindow, EachRepaintUsesTheCameraOfThatMomentWithAFreshDepthBuffer) {
     buildModel();
     openSnapshot();

@@ -64,4 +64,17 @@ TEST(WritePng, RefusesBadArguments) {
     EXPECT_TRUE(bytes.empty());
 }
 
+// A failure says why, in words a person can read: the system's reason for a file, ours for a picture.
+TEST(WritePng, SaysWhyItFailed) {
+    const std::uint32_t pixel = 0;
+    std::string reason;
+    EXPECT_FALSE(writePng("no-such-dir/x.png", &pixel, 1, 1, &reason));
+    EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_FALSE(writePng("x.png", &pixel, 0, 1, &reason));
+    EXPECT_EQ(reason, "the picture is empty or too large");
+    ASSERT_TRUE(writePng("png_test_reason.png", &pixel, 1, 1, &reason));
+    EXPECT_EQ(reason, "");
+    std::remove("png_test_reason.png");
+}
+
 } // namespace
