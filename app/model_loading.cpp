@@ -52,6 +52,7 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     const int r = readModel(stream);
     if (r == 0) {
         failure = readModelFailure();
+        if (readModelOutOfMemory()) clearModel(); // what it made would keep the memory taken
         return 0;
     }
     if (!modelHead) return r; // the file made no primitive

@@ -2,7 +2,8 @@
 //
 // loadModel deletes the old model whatever the file holds, resets the model state (modelSize 50, no
 // selection, display list 1 stale) and runs the reader. When the reader fails it returns 0 at once: the view
-// is not touched and the primitives made before the failing command stay. A model that cannot be fitted
+// is not touched and the primitives made before the failing command stay, unless it failed for want of
+// memory (then none stay, so that the memory is free again). A model that cannot be fitted
 // (model_extent.h: not finite, too large, or of no extent) fails too, and is deleted. Otherwise, when the
 // file made primitives, modelSize becomes the larger side of their box, the camera's box spans that base from
 // z = 0 to modelSize, and the view becomes the conic view fitted to it. Returns the reader's result (1 also

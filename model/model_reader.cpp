@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -87,8 +88,18 @@ Command commandOf(const char* w, size_t length) {
 char failure[200];    // why the last readModel returned 0, with the place
 char reason[160];     // the same without the place
 ModelReadPlace place; // where the failing command begins
+bool outOfMemory = false;
 
 // Records why reading failed; returns the reader's failure result.
+// A new primitive of that kind, or null when there is no memory left for it.
+Prm* create(int kind, bool atFront) {
+    try {
+        return kind == PRM_QUAD ? static_cast<Prm*>(new Quad(atFront)) : new Circ(atFront);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 int fail(const TextScanner& in, const char* what) {
     place = {in.markedLine(), in.markedColumn() - 1}; // the "%" stands just before the mark
     std::snprintf(reason, sizeof reason, "%s%s", keyword, what);
@@ -188,6 +199,10 @@ const char* readModelFailureReason() {
     return reason;
 }
 
+bool readModelOutOfMemory() {
+    return outOfMemory;
+}
+
 // Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
 // scanner seeks a file back to just past the last thing it read.)
 int readModel(FILE* stream) {
@@ -197,6 +212,7 @@ int readModel(FILE* stream) {
 int readModel(FILE* stream, size_t blockSize) {
     TextScanner in(stream, blockSize);
     failure[0] = reason[0] = '\0';
+    outOfMemory = false;
     place = {0, 0};
     Prm* current = nullptr;
     int currentKind = 0;
@@ -216,12 +232,12 @@ int readModel(FILE* stream, size_t blockSize) {
             const bool atFront = command == Command::CreateFront;
             int kind;
             if (in.readInt(kind) != 1) kind = 0;
-            if (kind == PRM_QUAD) {
-                current = new Quad(atFront);
-            } else if (kind == PRM_CIRCLE) {
-                current = new Circ(atFront);
-            } else {
+            if (kind != PRM_QUAD && kind != PRM_CIRCLE)
                 return fail(in, " needs the kind 1 (quadrilateral) or 2 (circle)");
+            current = create(kind, atFront);
+            if (!current) {
+                outOfMemory = true;
+                return fail(in, ": there is not enough memory for the model's primitives");
             }
             currentKind = kind;
             break;

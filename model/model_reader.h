@@ -25,7 +25,8 @@
 //     "\n Invalid primitive file or label END doesn't exist.\n\n";
 //   - a creation with a kind other than 1 or 2, or a command on the current primitive before any creation;
 //   - operands that do not all read as numbers (or, for a colour, a word), or a number that is not finite:
-//     that command changes nothing; a circle's radius must not be negative.
+//     that command changes nothing; a circle's radius must not be negative;
+//   - a creation for which no memory is left (readModelOutOfMemory).
 // The reader reads ahead of what it has converted (text_scanner.h): the stream is read only through it until
 // it returns.
 int readModel(FILE* stream);
@@ -44,3 +45,5 @@ struct ModelReadPlace {
 ModelReadPlace readModelFailurePlace();
 // readModelFailure without the place ("SET.GEOM: a circle needs ...").
 const char* readModelFailureReason();
+// Whether the last readModel failed for want of memory (the primitives it made before are kept).
+bool readModelOutOfMemory();
