@@ -17,7 +17,8 @@ extern int modelListValid; // 1 while OpenGL display list 1 holds the current mo
 extern int helpShown;      // 1 while the help overlay is shown
 // Counts changes to the model: a primitive linked, unlinked or moved in the list, or modelChanged. Whoever
 // changes a primitive's base or height in place after it was drawn calls modelChanged, so that what was
-// worked out from the model (the software renderer's cells, model_cells.h) is worked out again.
+// worked out from the model (the software renderer's cells, model_cells.h) is worked out again; the
+// selected primitive's height is followed without it.
 extern unsigned long modelRevision;
 void modelChanged();
 
