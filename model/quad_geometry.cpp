@@ -21,7 +21,8 @@ void setCorner(double corner[3], const double xy[2], double z) {
 
 } // namespace
 
-void quadNormal(const double p0[3], const double p1[3], const double p2[3], const double p3[3], double n[3]) {
+void quadAreaVector(const double p0[3], const double p1[3], const double p2[3], const double p3[3],
+                    double n[3]) {
     double a[3], b[3], c[3];
     for (int i = 0; i < 3; ++i) {
         a[i] = p1[i] - p0[i];
@@ -33,6 +34,10 @@ void quadNormal(const double p0[3], const double p1[3], const double p2[3], cons
     cross(b, c, bc);
     for (int i = 0; i < 3; ++i)
         n[i] = ab[i] + bc[i];
+}
+
+void quadNormal(const double p0[3], const double p1[3], const double p2[3], const double p3[3], double n[3]) {
+    quadAreaVector(p0, p1, p2, p3, n);
     double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (length != 0.0) {
         for (int i = 0; i < 3; ++i)
@@ -45,7 +50,7 @@ void quadPrism(const Quad& q, double corners[8][3]) {
     for (int i = 0; i < 4; ++i)
         setCorner(base[i], q.vtx[i], 0.0);
     double n[3];
-    quadNormal(base[0], base[1], base[2], base[3], n);
+    quadAreaVector(base[0], base[1], base[2], base[3], n);
 
     // The ring that runs clockwise seen from +z goes to the bottom.
     static const int forward[4] = {0, 1, 2, 3};

@@ -4,8 +4,11 @@
 
 class Quad;
 
-// The unit normal n = (p1 - p0) x (p2 - p0) + (p2 - p0) x (p3 - p0) of four points in space (the cross
-// product of the diagonals); the zero vector stays zero. In the plane z = 0 it is (0, 0, 1) for corners
+// n = (p1 - p0) x (p2 - p0) + (p2 - p0) x (p3 - p0) of four points in space, the cross product of the
+// diagonals: twice the quadrilateral's vector area, pointing the way its corners turn.
+void quadAreaVector(const double p0[3], const double p1[3], const double p2[3], const double p3[3],
+                    double n[3]);
+// The same made a unit normal; the zero vector stays zero. In the plane z = 0 it is (0, 0, 1) for corners
 // running anticlockwise seen from +z and (0, 0, -1) for clockwise ones.
 void quadNormal(const double p0[3], const double p1[3], const double p2[3], const double p3[3], double n[3]);
 

@@ -7,9 +7,9 @@
 // deterministic, so this is the same as projecting it per facet); a facet's shade is worked out only when
 // the facet can show (facets.h).
 //
-// In a coarse frame (face_view.h) a small circle has fewer sides: every second, fourth or eighth rim point,
-// moved out from the centre so that the polygon keeps the area of the 32-sided one (a small circle then
-// covers as many pixels as it would in a still frame). Where hidden faces are culled, those of a solid
+// Under the OpenGL view's rules (face_view.h) a small circle has fewer sides: every second, fourth or
+// eighth rim point, moved out from the centre so that the polygon keeps the area of the 32-sided one (a
+// small circle then covers as many pixels as the 32-sided one would). Where hidden faces are culled, those of a solid
 // standing on its base (height above 0) and wholly inside the view volume are left out.
 #include "model/circ.h"
 
@@ -36,9 +36,15 @@ constexpr int BOTTOM_WINDING = -1, TOP_WINDING = 1, SIDE_WINDING = 1;
 
 // A regular polygon of n sides inscribed in radius r has area n r^2 sin(2 pi / n) / 2: the factor that gives
 // n sides the area of 32.
-double equalAreaScale(int sides) {
+double scaleToArea(int sides) {
     const double area32 = N * std::sin(CIRCLE_STEP); // twice the area, as below
-    return sides == N ? 1.0 : std::sqrt(area32 / (sides * std::sin(2.0 * 3.14159265358979323846 / sides)));
+    return std::sqrt(area32 / (sides * std::sin(2.0 * 3.14159265358979323846 / sides)));
+}
+
+// The factor for 4, 8, 16 and 32 sides, worked out once.
+double equalAreaScale(int sides) {
+    static const double scale[4] = {scaleToArea(4), scaleToArea(8), scaleToArea(16), 1.0};
+    return scale[sides == 4 ? 0 : sides == 8 ? 1 : sides == 16 ? 2 : 3];
 }
 
 // The rim of `sides` points: every (32 / sides)-th of the 32, scaled about the centre to keep the area.
@@ -142,9 +148,10 @@ bool allInside(const ZbCornerSet& set, int count) {
 } // namespace
 
 void Circ::drawSolidZbuffer() const {
-    const int n = zbCoarseFrame()
-                      ? zbCircleSides(zbProjectedRadius(cx, cy, 0.5 * height, radius, 0.5 * height), true)
-                      : N;
+    const int n =
+        zbViewRulesInForce()
+            ? zbCircleSides(zbProjectedRadius(cx, cy, 0.5 * height, radius, 0.5 * height), zbCoarseFrame())
+            : N;
     const int HIGH = n + 1, HIGH_CENTRE = 2 * n + 1;
     double rim[N][2];
     sideRim(*this, n, rim);
@@ -187,7 +194,7 @@ void Circ::drawSolidZbuffer() const {
         if (cull && zbFaceHidden(normal, point)) continue;
         if (zbViewRulesInForce() && n == N)
             drawLitSide(*this, set, corners, rim[k], rim[j], normal);
-        else // a coarse side stands for an arc of the rim: lit as its middle would be
+        else // a side of fewer stands for an arc of the rim: lit as its middle would be
             zbDrawFacet(zbShadeFace(normal, color, point, SIDE_WINDING), set, corners, 4);
     }
 }

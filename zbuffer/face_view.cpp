@@ -34,7 +34,14 @@ struct ViewRules {
     double light[3] = {0.0, 0.0, 0.0};    // L: the eye's +z in world coordinates, not normalised
     double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
     double mirror = 1.0;                  // -1 when the model-view mirrors
+    // for zbProjectedRadius: the lengths of prjMatrix's rows 0, 1 and 3 (x, y, z parts), pixels per NDC unit
+    double along[2] = {0.0, 0.0}, depth = 0.0, pixelsPerUnit[2] = {0.0, 0.0};
 };
+
+// The largest radius in pixels at which a polygon of 4, 8 and 16 sides strays less than 1/8 of a pixel
+// from its circle (r (1 - cos(pi / n)) < 1/8); half a pixel is four times as much.
+constexpr double kStillLimit[3] = {0.426776695296637, 1.642133898068011, 6.505429307488585};
+constexpr double kCoarseStray = 4.0; // times the still frames' 1/8 of a pixel
 
 ViewRules rules;
 
@@ -117,6 +124,14 @@ bool zbUseViewRules(const double modelview[16], const double projection[16], int
     rules.mirror = det < 0.0 ? -1.0 : 1.0;
     setEye(modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
     setMatrix(modelview, projection, width, height);
+    const double* m = prjMatrix;
+    for (int axis = 0; axis < 2; ++axis) {
+        const double* row = m + 4 * axis;
+        rules.along[axis] = std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
+    }
+    rules.depth = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
+    rules.pixelsPerUnit[0] = 0.5 * (prjWidth - 1);
+    rules.pixelsPerUnit[1] = 0.5 * (prjHeight - 1);
     return true;
 }
 
@@ -158,10 +173,8 @@ bool zbFaceHidden(const double outward[3], const double point[3]) {
 }
 
 int zbCircleSides(double pixels, bool coarse) {
-    if (!coarse) return 32;
-    for (int sides = 8; sides < 32; sides *= 2)
-        if (pixels * (1.0 - std::cos(3.14159265358979323846 / sides)) < 0.25) return sides; // NaN: no
-    return 32;
+    const double r = coarse ? pixels / kCoarseStray : pixels; // NaN: 32
+    return r < kStillLimit[0] ? 4 : r < kStillLimit[1] ? 8 : r < kStillLimit[2] ? 16 : 32;
 }
 
 double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight) {
@@ -170,17 +183,16 @@ double zbProjectedRadius(double cx, double cy, double cz, double radius, double 
     const double* m = prjMatrix;
     const double r = std::fabs(radius), h = std::fabs(halfHeight);
     const double w = m[12] * cx + m[13] * cy + m[14] * cz + m[15];
-    const double depth = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
-    const double nearest = w - depth * std::hypot(r, h);
+    const double nearest = w - rules.depth * std::sqrt(r * r + h * h);
     if (!(nearest > 0.0)) return HUGE_VAL; // NaN too
     double pixels = 0.0;
     for (int axis = 0; axis < 2; ++axis) {
         const double* row = m + 4 * axis;
-        const double along = std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
         const double middle = std::fabs((row[0] * cx + row[1] * cy + row[2] * cz + row[3]) / w);
-        const double rim = middle + (along + middle * depth) * h / nearest; // |x| of a rim's centre, at most
-        const double half = 0.5 * ((axis == 0 ? prjWidth : prjHeight) - 1); // pixels per NDC unit
-        pixels = std::fmax(pixels, (along + rim * depth) * r / nearest * half);
+        const double rim =
+            middle + (rules.along[axis] + middle * rules.depth) * h / nearest; // a rim centre's |x|
+        pixels = std::fmax(pixels,
+                           (rules.along[axis] + rim * rules.depth) * r / nearest * rules.pixelsPerUnit[axis]);
     }
     return pixels;
 }

@@ -17,8 +17,9 @@
 // solid gives them is `winding` times n (a primitive knows which of its faces run clockwise around their
 // normal). A face reaching outside the view volume is clipped to it, as OpenGL clips. With culling on,
 // a face of a closed solid that lies wholly inside the view volume and faces away from the eye is left out:
-// the solid's near faces cover it. In coarse frames (drawn while the view moves) a circle gets fewer sides
-// the smaller it is on the screen.
+// the solid's near faces cover it. A circle gets fewer sides the smaller it is on the screen, as few as
+// leave its outline where it was to a small fraction of a pixel; in coarse frames (drawn while the view
+// moves) to a larger one.
 //
 // The rules are module state, set before a picture is drawn and read (never written) while its facets are
 // gathered, on whichever thread gathers them.
@@ -77,9 +78,9 @@ long zbBlendLit(long color, double k0, double k1, double t);
 // eye (on its plane counts as away: it covers no pixel).
 bool zbFaceHidden(const double outward[3], const double point[3]);
 
-// The sides a circle of radius `pixels` on the screen is drawn with: 32, or in coarse frames the fewest of
-// 8, 16, 32 whose polygon strays less than a quarter of a pixel from the circle (fewer than 8 would make a
-// row of circles seen along it much wider or narrower than it is). Not a number: 32.
+// The sides a circle of radius `pixels` on the screen is drawn with under the OpenGL view's rules: the
+// fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle, or in coarse
+// frames less than half a pixel. Not a number: 32.
 int zbCircleSides(double pixels, bool coarse);
 // The radius in pixels, at most, of a circle anywhere in a cylinder of that radius (world units) about the
 // vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's nearest

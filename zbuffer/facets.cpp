@@ -32,10 +32,13 @@ inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
 
 #if defined(__SSE2__)
 // Two corners at once: the same operations on each lane, in the same order. prjToPixel's clamp is a
-// minimum with the last column and a mask of the positive values (which leaves NaN out).
+// minimum with the last column and a mask of the positive values (which leaves NaN out). Under the OpenGL
+// view's rules, which do not keep the snapshot's pixels, the three divisions by w are one division and
+// three products.
 struct TwoCorners {
     __m128d m[16], one, half, zero, scaleX, scaleY, limitX, limitY;
-    TwoCorners() {
+    bool reciprocal; // one division by w and three products, where the last bit of a coordinate may differ
+    TwoCorners() : reciprocal(zbViewRulesInForce()) {
         for (int k = 0; k < 16; ++k)
             m[k] = _mm_set1_pd(prjMatrix[k]);
         one = _mm_set1_pd(1.0);
@@ -62,9 +65,17 @@ struct TwoCorners {
         const __m128d x = _mm_loadu_pd(wx), y = _mm_loadu_pd(wy), z = _mm_loadu_pd(wz);
         const __m128d w = row(3, x, y, z);
         _mm_storeu_pd(set.w + c, w);
-        const __m128d nx = _mm_div_pd(row(0, x, y, z), w);
-        const __m128d ny = _mm_div_pd(row(1, x, y, z), w);
-        const __m128d nz = _mm_div_pd(row(2, x, y, z), w);
+        __m128d nx, ny, nz;
+        if (reciprocal) {
+            const __m128d r = _mm_div_pd(one, w);
+            nx = _mm_mul_pd(row(0, x, y, z), r);
+            ny = _mm_mul_pd(row(1, x, y, z), r);
+            nz = _mm_mul_pd(row(2, x, y, z), r);
+        } else {
+            nx = _mm_div_pd(row(0, x, y, z), w);
+            ny = _mm_div_pd(row(1, x, y, z), w);
+            nz = _mm_div_pd(row(2, x, y, z), w);
+        }
         _mm_storeu_pd(set.x + c, nx);
         _mm_storeu_pd(set.y + c, ny);
         _mm_storeu_pd(set.z + c, nz);

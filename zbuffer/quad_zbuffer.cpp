@@ -73,8 +73,12 @@ void Quad::drawSolidZbuffer() const {
         const int* face = QUAD_PRISM_FACES[f];
         if (!zbFacetMayShow(set, face, 4)) continue;
         double n[3] = {0.0, 0.0, f == 0 ? -1.0 : 1.0}; // bottom faces down, top up
+        if (f >= 2 && cull) {                          // which way a side faces needs no unit normal
+            quadAreaVector(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
+            if (zbFaceHidden(n, c[face[0]])) continue;
+        }
         if (f >= 2) quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
-        if (cull && zbFaceHidden(n, c[face[0]])) continue;
+        if (cull && f < 2 && zbFaceHidden(n, c[face[0]])) continue;
         zbDrawFacet(zbShadeFace(n, color, c[face[0]], 1), set, face, 4);
     }
 }

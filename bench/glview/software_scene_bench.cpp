@@ -1,0 +1,134 @@
+// software_scene_bench.cpp - a large model's frames on Mesa's llvmpipe (OSMesa), as the viewer draws them:
+//   still    a still frame of the whole model (drawModelScene: the software scene where it applies) and
+//            glFinish; the median of five
+//   coarse   the same while a button is held (coarse circles)
+//   close    a still frame from inside the model, near its middle, looking along a row (most of the model
+//            out of view)
+//   snapshot the snapshot's own picture of the first view (renderModelPicture), for comparison
+// The camera looks at the whole model from above, tilted by 30 degrees so that the walls show, as
+// scene_list_bench does. PRIZMA_SOFTWARE_SCENE=0 draws with OpenGL instead (slow: one frame each). For a
+// profile of one kind of frame, PRIZMA_BENCH_FRAMES=still or =coarse draws twenty of that kind alone.
+//   software_scene_bench <model.prz> [width, 900] [height, 650]
+#include <GL/osmesa.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "glview/frame_memory.h"
+#include "glview/scene_gl.h"
+#include "glview/software_scene.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "zbuffer/model_picture.h"
+#include "zbuffer/snapshot_readback.h"
+
+namespace {
+
+double seconds() {
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+void wholeModel(int width, int height) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    modelBox(xmin, xmax, ymin, ymax);
+    const double size = std::max(xmax - xmin, ymax - ymin);
+    const double distance = size * 1.3 / 2.0 / std::tan(5.0 * M_PI / 180.0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(10.0, double(width) / height, distance / 10.0, distance * 2.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(0.0, 0.0, -distance);
+    glRotated(-30.0, 1.0, 0.0, 0.0);
+    glTranslated(-(xmin + xmax) / 2.0, -(ymin + ymax) / 2.0, 0.0);
+    glViewport(0, 0, width, height);
+}
+
+void insideModel(int width, int height) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    modelBox(xmin, xmax, ymin, ymax);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, double(width) / height, 0.5, 2000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const double x = (xmin + xmax) / 2.0, y = (ymin + ymax) / 2.0;
+    gluLookAt(x, y + 5.0, 12.0, x + 100.0, y + 5.0, 6.0, 0.0, 0.0, 1.0);
+    glViewport(0, 0, width, height);
+}
+
+double frame() {
+    const double start = seconds();
+    drawModelScene();
+    glFinish();
+    return seconds() - start;
+}
+
+double medianFrame(int count) {
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(frame());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: software_scene_bench <model.prz> [width height]\n");
+        return 2;
+    }
+    keepFreedMemoryForReuse(); // as the viewer does
+    const int width = argc > 3 ? std::atoi(argv[2]) : 900, height = argc > 3 ? std::atoi(argv[3]) : 650;
+    std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 4);
+    const int attribs[] = {
+        OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    OSMesaContext context = OSMesaCreateContextAttribs(attribs, nullptr);
+    if (!context || !OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
+        std::fprintf(stderr, "software_scene_bench: no OSMesa context\n");
+        return 1;
+    }
+    FILE* in = std::fopen(argv[1], "r");
+    if (!in || readModel(in) != 1 || !modelHead) {
+        std::fprintf(stderr, "software_scene_bench: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::fclose(in);
+    setUpSceneGL();
+    const bool software = softwareSceneWanted();
+    const int count = software ? 5 : 1;
+    wholeModel(width, height);
+    frame(); // the cells and buffers made
+    if (const char* only = std::getenv("PRIZMA_BENCH_FRAMES")) {
+        noteSceneButton(std::strcmp(only, "coarse") == 0);
+        std::printf("%s: %.4f s\n", only, medianFrame(20));
+        return 0;
+    }
+    const double still = medianFrame(count);
+    noteSceneButton(true);
+    const double coarse = medianFrame(count);
+    noteSceneButton(false);
+    SnapshotCamera camera{};
+    snapshotCameraFromGL(camera);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
+    double start = seconds();
+    renderModelPicture(camera, width, height, pixels.data());
+    const double snapshot = seconds() - start;
+    insideModel(width, height);
+    const double close = medianFrame(count);
+    std::printf("%s, %ld primitives, %dx%d: still %.4f s, coarse %.4f s, close %.4f s, snapshot %.4f s\n",
+                software ? "software scene" : "OpenGL", modelLength(), width, height, still, coarse, close,
+                snapshot);
+    clearModel();
+    OSMesaDestroyContext(context);
+    return 0;
+}
