@@ -155,23 +155,21 @@ void Circ::drawSolidZbuffer() const {
     const int HIGH = n + 1, HIGH_CENTRE = 2 * n + 1;
     double rim[N][2];
     sideRim(*this, n, rim);
-    double x[N + 1], y[N + 1], z[N + 1]; // the centre, then the rim
-    x[0] = cx;
-    y[0] = cy;
+    // the corners in one go: the bottom's centre and rim, then (height not 0) the top's rim and centre
+    const int corners = height != 0.0 ? 2 * n + 2 : n + 1;
+    double x[2 * N + 2], y[2 * N + 2], z[2 * N + 2];
+    x[LOW_CENTRE] = x[HIGH_CENTRE] = cx;
+    y[LOW_CENTRE] = y[HIGH_CENTRE] = cy;
+    z[LOW_CENTRE] = 0.0;
+    z[HIGH_CENTRE] = height;
     for (int k = 0; k < n; ++k) {
-        x[1 + k] = rim[k][0];
-        y[1 + k] = rim[k][1];
+        x[LOW + k] = x[HIGH + k] = rim[k][0];
+        y[LOW + k] = y[HIGH + k] = rim[k][1];
+        z[LOW + k] = 0.0;
+        z[HIGH + k] = height;
     }
-    for (int k = 0; k <= n; ++k)
-        z[k] = 0.0;
     ZbCornerSet set;
-    zbProjectCorners(set, LOW_CENTRE, n + 1, x, y, z);
-    if (height != 0.0) { // the top: the same at z = height
-        for (int k = 0; k <= n; ++k)
-            z[k] = height;
-        zbProjectCorners(set, HIGH, n, x + 1, y + 1, z);
-        zbProjectCorners(set, HIGH_CENTRE, 1, x, y, z);
-    }
+    zbProjectCorners(set, LOW_CENTRE, corners, x, y, z);
     // a solid seen from outside: its faces turned away are covered by the others
     const bool cull = zbCullsHiddenFaces() && height > 0.0 && allInside(set, 2 * n + 2);
 

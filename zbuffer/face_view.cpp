@@ -179,20 +179,21 @@ int zbCircleSides(double pixels, bool coarse) {
 
 double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight) {
     // A point p of NDC x = R0 p / R3 p moves by (R0 d - x R3 d) / (R3 (p + d)) when p moves by d: at most
-    // (|R0| + |x| |R3|) |d| / w, w the nearest depth; likewise y with R1.
-    const double* m = prjMatrix;
+    // (|R0| + |x| |R3|) |d| / w, w the nearest depth; likewise y with R1. A circle that shows lies in view,
+    // where |x| <= 1 at its centre and |x| <= 1 + (|R0| + |R3|) h / w at the centre of its rim at height
+    // h from there.
     const double r = std::fabs(radius), h = std::fabs(halfHeight);
-    const double w = m[12] * cx + m[13] * cy + m[14] * cz + m[15];
-    const double nearest = w - rules.depth * std::sqrt(r * r + h * h);
+    const double* m = prjMatrix;
+    const double nearest =
+        m[12] * cx + m[13] * cy + m[14] * cz + m[15] - rules.depth * std::sqrt(r * r + h * h);
     if (!(nearest > 0.0)) return HUGE_VAL; // NaN too
+    const double perDepth = r / nearest, rise = h / nearest;
     double pixels = 0.0;
     for (int axis = 0; axis < 2; ++axis) {
-        const double* row = m + 4 * axis;
-        const double middle = std::fabs((row[0] * cx + row[1] * cy + row[2] * cz + row[3]) / w);
-        const double rim =
-            middle + (rules.along[axis] + middle * rules.depth) * h / nearest; // a rim centre's |x|
-        pixels = std::fmax(pixels,
-                           (rules.along[axis] + rim * rules.depth) * r / nearest * rules.pixelsPerUnit[axis]);
+        const double spread = rules.along[axis] + rules.depth;
+        const double rim = 1.0 + spread * rise;
+        pixels =
+            std::fmax(pixels, (rules.along[axis] + rim * rules.depth) * perDepth * rules.pixelsPerUnit[axis]);
     }
     return pixels;
 }

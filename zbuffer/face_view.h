@@ -82,7 +82,7 @@ bool zbFaceHidden(const double outward[3], const double point[3]);
 // fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle, or in coarse
 // frames less than half a pixel. Not a number: 32.
 int zbCircleSides(double pixels, bool coarse);
-// The radius in pixels, at most, of a circle anywhere in a cylinder of that radius (world units) about the
-// vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's nearest
-// depth. Infinite where the cylinder reaches the eye's plane or behind it.
+// The radius in pixels, at most, of a circle in view anywhere in a cylinder of that radius (world units)
+// about the vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's
+// nearest depth. Infinite where the cylinder reaches the eye's plane or behind it.
 double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight);
