@@ -64,3 +64,9 @@ long colorByName(const char* name, size_t length) {
     if (at == 0 || !sameText(name, COLORS[at - 1].name, length)) return 0;
     return COLORS[at - 1].value;
 }
+
+const char* colorNameOf(long color) {
+    for (const NamedColor& c : COLORS)
+        if (c.value == color) return c.name;
+    return nullptr;
+}

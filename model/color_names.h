@@ -8,3 +8,5 @@ long colorByName(const char* name);
 // The same for the first length characters of name (a word as read, which may hold a 0 byte: then it is no
 // name).
 long colorByName(const char* name, size_t length);
+// The name of a packed colour, or null for a value that is none of the sixteen.
+const char* colorNameOf(long color);
