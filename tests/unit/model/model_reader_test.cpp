@@ -148,7 +148,9 @@ TEST(ColorByNameTest, AllSixteenNames) {
     for (const auto& c : table) {
         EXPECT_EQ(colorByName(c.name), c.value) << "\"" << c.name << "\"";
         // and back: the first sixteen rows are the names, each value's own
-        if (&c - table < 16) EXPECT_STREQ(colorNameOf(c.value), c.name);
+        if (&c - table < 16) {
+            EXPECT_STREQ(colorNameOf(c.value), c.name);
+        }
     }
     EXPECT_EQ(colorNameOf(0x123456), nullptr);
     EXPECT_EQ(colorNameOf(-1), nullptr);
