@@ -19,10 +19,9 @@ double singleExtent(double low, double high) {
 
 } // namespace
 
-const char* modelExtentFault(ModelExtent& e) {
+const char* modelRangeFault() {
     if (!modelHead) return "the model has no primitives";
     const Prm* p = modelHead;
-    e.lowest = e.highest = p->height;
     do { // each primitive on its own: a NaN would slip through the union's comparisons
         double x0, x1, y0, y1;
         p->getBox(x0, x1, y0, y1);
@@ -30,6 +29,16 @@ const char* modelExtentFault(ModelExtent& e) {
             return "a primitive lies beyond +-1e15 or is not made of finite numbers";
         if (x0 > x1 || y0 > y1) return "a primitive's box is inside out (a circle of negative radius)";
         if (!inRange(p->height)) return "a primitive's height lies beyond +-1e15";
+        p = p->next;
+    } while (p != modelHead);
+    return nullptr;
+}
+
+const char* modelExtentFault(ModelExtent& e) {
+    if (const char* fault = modelRangeFault()) return fault;
+    const Prm* p = modelHead;
+    e.lowest = e.highest = p->height;
+    do {
         e.lowest = std::fmin(e.lowest, p->height);
         e.highest = std::fmax(e.highest, p->height);
         p = p->next;

@@ -23,6 +23,10 @@ struct ModelExtent {
     double lowest, highest;        // the lowest and the highest height of a primitive
 };
 
+// Null when every primitive is made of finite numbers within +-MODEL_LIMIT (a model that can be written out as
+// geometry, even if it has no extent); otherwise one line of English that says why not, as
+// modelExtentFault says it ("the model has no primitives" for an empty list).
+const char* modelRangeFault();
 // Fills extent and returns null when the model can be fitted and drawn; otherwise one line of English that
 // says why not ("the model has no primitives" for an empty list).
 const char* modelExtentFault(ModelExtent& extent);

@@ -85,9 +85,10 @@ Command commandOf(const char* w, size_t length) {
     return Command::None;
 }
 
-char failure[200];    // why the last readModel returned 0, with the place
-char reason[160];     // the same without the place
-ModelReadPlace place; // where the failing command begins
+bool consoleMessage = true; // whether badFile prints the console message
+char failure[200];          // why the last readModel returned 0, with the place
+char reason[160];           // the same without the place
+ModelReadPlace place;       // where the failing command begins
 bool outOfMemory = false;
 
 // Records why reading failed; returns the reader's failure result.
@@ -109,7 +110,7 @@ int fail(const TextScanner& in, const char* what) {
 
 // The stream ended (or could not be read) before END.
 int badFile(const TextScanner& in) {
-    std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
+    if (consoleMessage) std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
     const char* why = in.readFailed() ? "the file could not be read to its end" : "the file ends before %END";
     std::snprintf(failure, sizeof failure, "%s", why);
     std::snprintf(reason, sizeof reason, "%s", why);
@@ -186,6 +187,10 @@ bool applyToCurrent(Command command, TextScanner& in, FILE* stream, Prm& current
 }
 
 } // namespace
+
+void setReadModelConsoleMessage(bool on) {
+    consoleMessage = on;
+}
 
 const char* readModelFailure() {
     return failure;

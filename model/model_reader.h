@@ -30,6 +30,9 @@
 // The reader reads ahead of what it has converted (text_scanner.h): the stream is read only through it until
 // it returns.
 int readModel(FILE* stream);
+// Whether readModel prints its console message for a stream that ends before END: yes unless turned off
+// (prizma-render turns it off: it reports every failure in one line of its own).
+void setReadModelConsoleMessage(bool on);
 // The same, reading the stream in blocks of blockSize bytes (readModel uses TextScanner::DEFAULT_BLOCK): tests
 // and fuzzing put block edges anywhere with small blocks.
 int readModel(FILE* stream, size_t blockSize);

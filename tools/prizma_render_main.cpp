@@ -1,15 +1,21 @@
 // prizma_render_main.cpp - prizma-render: draws a model file with the software Z-buffer into a PNG file, in
-// one of the viewer's views, without a display (render_options.h lists the command line).
+// one of the viewer's views, or writes the model's solids as a glTF binary or STL file, without a display
+// (render_options.h lists the command line).
 //
-// Exit status 0 when the picture was written; 1 when the model could not be opened, read or drawn or the
-// picture not written (one line on standard error; for a command of the model that failed, its line and
-// column as FILE:LINE:COLUMN:); 2 for bad arguments (one line on standard error).
+// Exit status 0 when the file was written; 1 when the model could not be opened, read or drawn or the file
+// not written; 2 for bad arguments. Every failure is one line on standard error, "prizma-render: " and the
+// reason: for a command of the model that failed, its place as FILE:LINE:COLUMN: (model_fault.h); for a file
+// that could not be opened or written, the system's reason.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include "model/model_fault.h"
+#include "model/model_reader.h"
+#include "tools/export/export_model.h"
 #include "tools/render_options.h"
 #include "tools/view_picture.h"
 #include "zbuffer/model_picture.h"
@@ -23,35 +29,64 @@ int badArguments(const std::string& why) {
     return kBadArguments;
 }
 
-int noPicture(const std::string& what, const std::string& why) {
-    std::fprintf(stderr, "prizma-render: %s: %s\n", what.c_str(), why.c_str());
+int failed(const std::string& text) {
+    std::fprintf(stderr, "prizma-render: %s\n", text.c_str());
     return kNoPicture;
 }
 
-// The model's stream: standard input for "-".
-FILE* openModel(const std::string& path) {
-    return path == "-" ? stdin : std::fopen(path.c_str(), "r");
+int failed(const std::string& what, const std::string& why) {
+    return failed(what + ": " + why);
 }
 
-int render(const RenderOptions& o) {
-    const std::string name = o.model == "-" ? "<stdin>" : o.model;
-    FILE* in = openModel(o.model);
-    if (!in) return noPicture(name, std::strerror(errno));
+// The model's stream (standard input for "-"), or null with errno set. A folder opens as a stream on this
+// system but cannot be read as one: it is refused here, for what it is.
+FILE* openModel(const std::string& path) {
+    if (path == "-") return stdin;
+    FILE* in = std::fopen(path.c_str(), "r");
+    struct stat status;
+    if (in && fstat(fileno(in), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(in);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return in;
+}
+
+std::string modelName(const RenderOptions& o) {
+    return o.model == "-" ? "<stdin>" : o.model;
+}
+
+int render(const RenderOptions& o, FILE* in) {
     std::vector<std::uint32_t> pixels;
     const ViewPictureFault fault = renderViewPicture(in, o.view, o.width, o.height, pixels);
-    if (in != stdin) std::fclose(in);
-    if (fault.line > 0)
-        return noPicture(name + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column),
-                         fault.reason);
-    if (!fault.reason.empty()) return noPicture(name, fault.reason);
+    if (!fault.reason.empty()) return failed(modelFaultText(modelName(o), fault));
+    errno = 0;
     if (!writePng(o.output.c_str(), pixels.data(), o.width, o.height))
-        return noPicture(o.output, "cannot write the picture");
+        return failed(o.output, errno != 0 ? std::strerror(errno) : "cannot write the picture");
     return kWritten;
+}
+
+int exportGeometry(const RenderOptions& o, FILE* in) {
+    const ExportFormat format = o.format == OutputFormat::Glb ? ExportFormat::Glb : ExportFormat::Stl;
+    const ExportFault fault =
+        exportModel(in, format, o.output, std::string("prizma-render ") + PRIZMA_VERSION);
+    if (!fault.model.reason.empty()) return failed(modelFaultText(modelName(o), fault.model));
+    if (!fault.output.empty()) return failed(o.output, fault.output);
+    return kWritten;
+}
+
+int run(const RenderOptions& o) {
+    FILE* in = openModel(o.model);
+    if (!in) return failed(modelName(o), std::strerror(errno));
+    const int status = o.format == OutputFormat::Png ? render(o, in) : exportGeometry(o, in);
+    if (in != stdin) std::fclose(in);
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    setReadModelConsoleMessage(false); // every failure is one line of our own
     RenderOptions options;
     const std::string error = parseRenderOptions(argc, argv, options);
     if (options.help) {
@@ -63,5 +98,5 @@ int main(int argc, char** argv) {
         return kWritten;
     }
     if (!error.empty()) return badArguments(error);
-    return render(options);
+    return run(options);
 }

@@ -1,11 +1,15 @@
 // render_options.h - prizma-render's command line.
 //
-//   prizma-render MODEL -o OUT.png [--size WxH] [--view conic|cylindrical|x|y|z] [--help] [--version]
+//   prizma-render MODEL -o OUT [--format png|glb|stl] [--size WxH | --size N] [--view conic|cylindrical|x|y|z]
+//   prizma-render --help | --version
 //
 // MODEL "-" is standard input. Options take their value as the next argument or after "=" (--size=64x48,
-// -o OUT or -oOUT); "--" ends the options. The size is 800x600 unless given, each side 1 to 16384 pixels; the
-// view is conic unless given. --help and --version need nothing else and win over every other argument.
-// The views are the viewer's own view commands (view_commands.h): conic is p, cylindrical o, x y z the axes.
+// -o OUT or -oOUT); "--" ends the options. OUT is given once. The output's format is --format's, else its
+// name's extension's (.glb a glTF binary file, .stl a binary STL file, in either case), else a PNG picture.
+// The picture's size is 800x600 unless given, each side 1 to 16384 pixels; N alone is a square N x N. The
+// view is conic unless given. Size and view are for pictures: the geometry formats have no use for them.
+// --help and --version need nothing else and win over every other argument. The views are the viewer's own
+// view commands (view_commands.h): conic is p, cylindrical o, x y z the axes.
 #pragma once
 
 #include <string>
@@ -14,9 +18,16 @@ class VglCanvas;
 
 using ViewCommand = void (*)(VglCanvas* canvas);
 
+enum class OutputFormat {
+    Png, // the model's picture
+    Glb, // its geometry as glTF 2.0 binary
+    Stl, // its geometry as binary STL
+};
+
 struct RenderOptions {
     std::string model;  // a path, or "-" for standard input
-    std::string output; // the PNG file to write
+    std::string output; // the file to write
+    OutputFormat format = OutputFormat::Png;
     int width = 800, height = 600;
     ViewCommand view = nullptr; // the conic view's command after a successful parse
     bool help = false;
@@ -25,11 +36,14 @@ struct RenderOptions {
 
 constexpr int RENDER_MAX_SIDE = 16384; // pixels
 
+// The format a file name asks for by its extension: .glb and .stl (in any case) their own, anything else PNG.
+OutputFormat formatOfFileName(const std::string& path);
+
 // The view command a --view name stands for, or null for a name that is none of the five.
 ViewCommand viewCommandNamed(const std::string& name);
 
 // Reads argv[1..argc-1] into options. Returns "" when they make sense, else one line that says what is wrong
-// ("unknown option --fov", "bad size 0x10: each side 1 to 16384 pixels", ...).
+// ("unknown option --fov", "bad size \"0x10\": ...", "more than one output file given", ...).
 std::string parseRenderOptions(int argc, const char* const* argv, RenderOptions& options);
 
 // The text of --help (several lines, ending in a line break).

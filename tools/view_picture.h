@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "model/model_fault.h"
 #include "tools/render_options.h"
 
-struct ViewPictureFault {
-    std::string reason; // one line of English; "" on success
-    long line = 0;      // where in the model the failing command begins (from 1), or 0
-    long column = 0;
-};
+// Why no picture was made: the model's fault (with its place when the reader stopped at a command), or why
+// the picture could not be drawn. An empty reason on success.
+using ViewPictureFault = ModelFault;
 
 // Reads the model from stream, draws it in the view into pixels (width x height, 0x00RRGGBB, row 0 at the
 // bottom) and clears the model list again. Returns an empty reason on success.

@@ -5,10 +5,12 @@
 // ring at z = high. The top end takes the base's triangles as they are (anticlockwise seen from +z, so facing
 // up); the bottom end takes them turned round (facing down). An outline edge a -> b becomes a wall of two
 // triangles a_low, b_low, b_high and a_low, b_high, a_high: seen from its outside, the right of a -> b, they
-// run anticlockwise. A flat base (low = high) keeps one ring and both faces.
+// run anticlockwise. A flat base (low = high) keeps one ring and both faces. The triangles depend only on the
+// base's points' count, triangles and edges, so a circle's are worked out once and copied.
 #include "tools/export/solid_mesh.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/circ.h"
 #include "model/circle_steps.h"
@@ -55,17 +57,26 @@ void addFace(SolidMesh& mesh, const Base& base, int first, bool up) {
     }
 }
 
-void extrude(const Base& base, double height, SolidMesh& mesh) {
-    mesh.vertexCount = mesh.triangleCount = 0;
-    const int n = base.pointCount;
-    if (height == 0.0) { // flat: one ring, both faces
+// The base's points at both ends of the solid (once for a flat one).
+void addRings(const Base& base, double height, SolidMesh& mesh) {
+    mesh.vertexCount = 0;
+    if (height == 0.0) {
         addRing(mesh, base, 0.0);
-        addFace(mesh, base, 0, true);
-        addFace(mesh, base, 0, false);
         return;
     }
     addRing(mesh, base, std::min(0.0, height));
     addRing(mesh, base, std::max(0.0, height));
+}
+
+// The triangles over the rings: a flat base's two faces, or a solid's ends and wall.
+void addSurfaces(const Base& base, bool flat, SolidMesh& mesh) {
+    mesh.triangleCount = 0;
+    if (flat) {
+        addFace(mesh, base, 0, true);
+        addFace(mesh, base, 0, false);
+        return;
+    }
+    const int n = base.pointCount;
     addFace(mesh, base, 0, false);
     addFace(mesh, base, n, true);
     for (int e = 0; e < base.edgeCount; ++e) {
@@ -75,10 +86,12 @@ void extrude(const Base& base, double height, SolidMesh& mesh) {
     }
 }
 
-// The circle's fan from rim point 0 and its rim, the same for every circle.
+// Every circle's base but its points: the fan from rim point 0 and the rim, anticlockwise, so that the inside
+// is on each rim edge's left.
 struct CircleBase {
     int triangle[CIRCLE_SEGMENTS - 2][3];
     int edge[CIRCLE_SEGMENTS][2];
+    Base base;
     CircleBase() {
         for (int k = 1; k + 1 < CIRCLE_SEGMENTS; ++k) {
             triangle[k - 1][0] = 0;
@@ -89,21 +102,34 @@ struct CircleBase {
             edge[k][0] = k;
             edge[k][1] = (k + 1) % CIRCLE_SEGMENTS;
         }
+        base.pointCount = CIRCLE_SEGMENTS;
+        base.triangleCount = CIRCLE_SEGMENTS - 2;
+        base.triangle = triangle;
+        base.edgeCount = CIRCLE_SEGMENTS;
+        base.edge = edge;
+    }
+};
+
+// A circle's triangles depend on nothing but whether it is flat: worked out once for each.
+struct CircleSurfaces {
+    CircleBase fan;
+    SolidMesh solid, flat;
+    CircleSurfaces() {
+        addSurfaces(fan.base, false, solid);
+        addSurfaces(fan.base, true, flat);
     }
 };
 
 void buildCircle(const Circ& c, SolidMesh& mesh) {
-    static const CircleBase fan;
+    static const CircleSurfaces surfaces;
     double rim[CIRCLE_SEGMENTS][2];
-    circleRim(c.cx, c.cy, c.radius, rim); // anticlockwise: the inside is on each rim edge's left
-    Base base;
-    base.pointCount = CIRCLE_SEGMENTS;
+    circleRim(c.cx, c.cy, c.radius, rim);
+    Base base = surfaces.fan.base;
     base.point = rim;
-    base.triangleCount = CIRCLE_SEGMENTS - 2;
-    base.triangle = fan.triangle;
-    base.edgeCount = CIRCLE_SEGMENTS;
-    base.edge = fan.edge;
-    extrude(base, c.height, mesh);
+    addRings(base, c.height, mesh);
+    const SolidMesh& triangles = c.height == 0.0 ? surfaces.flat : surfaces.solid;
+    mesh.triangleCount = triangles.triangleCount;
+    std::memcpy(mesh.triangle, triangles.triangle, sizeof mesh.triangle[0] * triangles.triangleCount);
 }
 
 void buildQuad(const Quad& q, SolidMesh& mesh) {
@@ -116,7 +142,8 @@ void buildQuad(const Quad& q, SolidMesh& mesh) {
     base.triangle = cut.triangle;
     base.edgeCount = cut.edgeCount;
     base.edge = cut.edge;
-    extrude(base, q.height, mesh);
+    addRings(base, q.height, mesh);
+    addSurfaces(base, q.height == 0.0, mesh);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Whether a model can be set up for viewing: finite shapes within +-1e15, and a box of some extent in single
-// precision. Each case builds a small model and names the fault it must have, if any.
+// precision. Each case builds a small model and names the fault it must have, if any; the range check alone
+// finds the same faults except the missing extent.
 #include "model/circ.h"
 #include "model/model_extent.h"
 #include "model/model_list.h"
@@ -58,6 +59,9 @@ TEST_P(ModelExtentTest, FaultOrNone) {
     ModelExtent extent;
     const char* fault = modelExtentFault(extent);
     EXPECT_STREQ(fault, GetParam().fault);
+    // the range alone: every fault but the missing extent, in the same words
+    const bool noExtent = fault && std::string(fault) == NO_EXTENT;
+    EXPECT_STREQ(modelRangeFault(), noExtent ? nullptr : GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

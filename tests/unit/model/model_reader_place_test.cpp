@@ -1,5 +1,7 @@
 // Where a failing command stands: the line and the byte column of its "%", whatever the block size the
-// scanner reads in (block edges before, inside and after the failing line), and the reason without it.
+// scanner reads in (block edges before, inside and after the failing line), the reason without it, and the
+// text for a person with the file's name.
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "stream_text.h"
@@ -54,6 +56,9 @@ TEST_P(ReadPlaceTest, LineColumnAndReason) {
     if (c.line > 0) { // the one-line form keeps its place in front
         EXPECT_EQ(std::string(readModelFailure()), "line " + std::to_string(c.line) + ": " + c.reason);
     }
+    // the text for a person names the file, and the place when there is one
+    const std::string place = c.line > 0 ? ":" + std::to_string(c.line) + ":" + std::to_string(c.column) : "";
+    EXPECT_EQ(modelFaultText("dir/m.prz", readModelFault()), "dir/m.prz" + place + ": " + c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPlaceTest,

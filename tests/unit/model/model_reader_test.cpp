@@ -203,8 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlongColourTest,
                                            ColourCase{"Name", "DARK_MAGENTA", 0x800080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each failing file: its result is 0, the console shows the message or nothing, the model holds exactly what
-// the commands before the failing one made, and readModelFailure says why, with the failing command's line.
+// Each failing file: its result is 0, the console shows the message or nothing (always nothing once the message
+// is turned off), the model holds exactly what the commands before the failing one made, and
+// readModelFailure says why, with the failing command's line.
 struct FailureCase {
     const char* name;
     std::string text;
@@ -220,6 +221,16 @@ TEST_P(ReaderFailureTest, StopsAndKeepsWhatWasRead) {
     ReadResult r = read(c.text);
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.console, c.message ? BAD_FILE : "");
+    EXPECT_EQ(modelText(), c.model);
+    EXPECT_EQ(readModelFailure(), c.reason);
+
+    // with the console message turned off: the same failure, nothing printed
+    clearModel();
+    setReadModelConsoleMessage(false);
+    r = read(c.text);
+    setReadModelConsoleMessage(true);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.console, "");
     EXPECT_EQ(modelText(), c.model);
     EXPECT_EQ(readModelFailure(), c.reason);
 }

@@ -1,0 +1,19 @@
+// model_fault.cpp - the text of a model file's fault (see model_fault.h).
+#include "model/model_fault.h"
+
+#include "model/model_reader.h"
+
+ModelFault readModelFault() {
+    ModelFault fault;
+    const ModelReadPlace place = readModelFailurePlace();
+    fault.reason = readModelFailureReason();
+    fault.line = place.line;
+    fault.column = place.column;
+    return fault;
+}
+
+std::string modelFaultText(const std::string& fileName, const ModelFault& fault) {
+    std::string text = fileName;
+    if (fault.line > 0) text += ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column);
+    return text + ": " + fault.reason;
+}

@@ -1,0 +1,31 @@
+// export_model.cpp - a model file's solids written out as geometry (see export_model.h).
+#include "tools/export/export_model.h"
+
+#include "model/model_extent.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "tools/export/glb_writer.h"
+#include "tools/export/stl_writer.h"
+
+namespace {
+
+// Reads the model into the list; its fault, if it cannot be written out.
+ModelFault readForExport(FILE* stream) {
+    if (!readModel(stream)) return readModelFault();
+    ModelFault fault;
+    if (const char* why = modelRangeFault()) fault.reason = why;
+    return fault;
+}
+
+} // namespace
+
+ExportFault exportModel(FILE* stream, ExportFormat format, const std::string& path,
+                        const std::string& generator) {
+    ExportFault fault;
+    clearModel();
+    fault.model = readForExport(stream);
+    if (fault.model.reason.empty())
+        fault.output = format == ExportFormat::Glb ? writeGlb(path, generator) : writeStl(path);
+    clearModel();
+    return fault;
+}

@@ -1,0 +1,95 @@
+// output_file.cpp - a file that replaces its target only once written whole (see output_file.h).
+#include "tools/export/output_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The permissions a new file gets from the process's file creation mask.
+mode_t newFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+OutputFile::~OutputFile() {
+    discard();
+}
+
+bool OutputFile::fail() {
+    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+void OutputFile::discard() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool OutputFile::open(const std::string& target) {
+    discard();
+    target_ = target;
+    error_ = 0;
+    std::string name = target + ".XXXXXX";
+    std::vector<char> path(name.begin(), name.end());
+    path.push_back('\0');
+    fd_ = mkostemp(path.data(), O_CLOEXEC); // the target's folder: a rename within one file system
+    if (fd_ < 0) return fail();
+    temporary_ = path.data();
+    if (fchmod(fd_, newFileMode()) != 0) return fail(); // mkstemp makes it readable by its owner only
+    return true;
+}
+
+bool OutputFile::writeAt(std::uint64_t offset, const void* data, std::size_t size) {
+    if (fd_ < 0 || error_ != 0) return false;
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = pwrite(fd_, bytes, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail();
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+bool OutputFile::commit() {
+    if (fd_ < 0 || error_ != 0) return false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) return fail();
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
+    temporary_.clear(); // it is the target now
+    return true;
+}
+
+bool BlockWriter::put(const void* data, std::size_t size) {
+    if (buffer_.size() + size > BUFFER && !flush()) return false;
+    if (size > BUFFER) { // larger than the buffer: straight to the file
+        if (!file_->writeAt(offset_, data, size)) return false;
+        offset_ += size;
+        return true;
+    }
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    buffer_.insert(buffer_.end(), bytes, bytes + size);
+    return true;
+}
+
+bool BlockWriter::flush() {
+    if (buffer_.empty()) return true;
+    if (!file_->writeAt(offset_, buffer_.data(), buffer_.size())) return false;
+    offset_ += buffer_.size();
+    buffer_.clear();
+    return true;
+}
