@@ -1,8 +1,10 @@
-// prizma-render's command line: every accepted form of each option, and each fault with its message.
+// prizma-render's command line: every accepted form of each option, each fault with its message, and the
+// output format each way of asking for one gives.
 #include "tools/render_options.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,45 @@ const ArgsCase kCases[] = {
     {"SizeNegative", {"m.prz", "-o", "o.png", "--size", "-4x10"}, "bad size", "", "", 0, 0, nullptr},
     {"SizeWithSign", {"m.prz", "-o", "o.png", "--size", "4x+10"}, "bad size", "", "", 0, 0, nullptr},
     {"SizeWithTail", {"m.prz", "-o", "o.png", "--size", "4x10y"}, "bad size", "", "", 0, 0, nullptr},
-    {"SizeOneSide", {"m.prz", "-o", "o.png", "--size", "64"}, "bad size", "", "", 0, 0, nullptr},
+    // one side: a square, as a thumbnailer asks for it
+    {"SizeOneSide",
+     {"m.prz", "-o", "o.png", "--size", "64"},
+     "",
+     "m.prz",
+     "o.png",
+     64,
+     64,
+     setPerspectiveView},
+    {"SizeOneSideTooLarge", {"m.prz", "-o", "o.png", "--size=16385"}, "bad size", "", "", 0, 0, nullptr},
+    {"SizeOneSideZero", {"m.prz", "-o", "o.png", "--size", "0"}, "bad size", "", "", 0, 0, nullptr},
+    {"SizeOneSideWithTail", {"m.prz", "-o", "o.png", "--size", "64x"}, "bad size", "", "", 0, 0, nullptr},
+    // the output is given once
+    {"TwoOutputs",
+     {"m.prz", "-o", "a.png", "-o", "b.png"},
+     "more than one output file given",
+     "",
+     "",
+     0,
+     0,
+     nullptr},
+    {"TwoOutputsLongAndShort",
+     {"m.prz", "--output=a.glb", "-ob.stl"},
+     "more than one output file given",
+     "",
+     "",
+     0,
+     0,
+     nullptr},
+    {"UnknownFormat",
+     {"m.prz", "-o", "o.png", "--format", "obj"},
+     "bad format \"obj\"",
+     "",
+     "",
+     0,
+     0,
+     nullptr},
+    {"FormatOfWrongCase", {"m.prz", "-o", "o.png", "--format=GLB"}, "bad format", "", "", 0, 0, nullptr},
+    {"FormatWithoutValue", {"m.prz", "-o", "o.png", "--format"}, "bad format", "", "", 0, 0, nullptr},
     {"SizeMissing", {"m.prz", "-o", "o.png", "--size"}, "bad size", "", "", 0, 0, nullptr},
     {"FirstFaultReported",
      {"--view", "w", "--size", "0x0", "m.prz", "-o", "o.png"},
@@ -131,5 +171,48 @@ TEST(RenderOptionsViews, EveryNameIsAViewCommand) {
     EXPECT_EQ(viewCommandNamed(""), nullptr);
     EXPECT_EQ(viewCommandNamed("conic "), nullptr);
 }
+
+// The output's format: --format's when given, else the output name's extension's, else PNG.
+struct FormatCase {
+    const char* name;
+    std::vector<const char*> args;
+    OutputFormat format;
+};
+
+const FormatCase kFormatCases[] = {
+    {"PngByExtension", {"m.prz", "-o", "o.png"}, OutputFormat::Png},
+    {"GlbByExtension", {"m.prz", "-o", "dir/o.glb"}, OutputFormat::Glb},
+    {"StlByExtension", {"m.prz", "-o", "o.stl"}, OutputFormat::Stl},
+    {"ExtensionInAnyCase", {"m.prz", "-o", "O.GLB"}, OutputFormat::Glb},
+    {"StlInMixedCase", {"m.prz", "-o", "o.Stl"}, OutputFormat::Stl},
+    // names that are no known extension stay pictures, as they always were
+    {"NoExtension", {"m.prz", "-o", "picture"}, OutputFormat::Png},
+    {"OtherExtension", {"m.prz", "-o", "o.gltf"}, OutputFormat::Png},
+    {"DotInTheFolderOnly", {"m.prz", "-o", "out.glb/picture"}, OutputFormat::Png},
+    {"ExtensionAlone", {"m.prz", "-o", ".stl"}, OutputFormat::Stl},
+    {"LongerExtension", {"m.prz", "-o", "o.glbx"}, OutputFormat::Png},
+    // --format wins over the name, before or after -o
+    {"FormatForcesGlb", {"m.prz", "-o", "o.png", "--format", "glb"}, OutputFormat::Glb},
+    {"FormatForcesPng", {"--format=png", "m.prz", "-o", "o.stl"}, OutputFormat::Png},
+    {"FormatForcesStl", {"m.prz", "--format", "stl", "-o", "thumbnail"}, OutputFormat::Stl},
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(RenderFormatTest, ByFormatOptionOrExtension) {
+    const FormatCase& c = GetParam();
+    std::vector<const char*> argv{"prizma-render"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    RenderOptions o;
+    ASSERT_EQ(parseRenderOptions(static_cast<int>(argv.size()), argv.data(), o), "");
+    EXPECT_EQ(o.format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderFormatTest, ::testing::ValuesIn(kFormatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
