@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # prizma-render's exit status, messages and picture for good models, for each way a model can fail to read or
 # to be drawn (status 1), and for each kind of bad argument (status 2); every failure says why in one line on
-# standard error and writes no picture. Usage: prizma_render_test.sh PRIZMA_RENDER SOURCE_DIR
+# standard error, prints nothing on standard output and writes no file. The geometry formats fail the same way
+# and are chosen by the output's extension or --format. Usage: prizma_render_test.sh PRIZMA_RENDER SOURCE_DIR
 set -u
 render=${1:?prizma-render}
 source_dir=${2:?source folder}
@@ -9,16 +10,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# case NAME EXPECTED_STATUS EXPECTED_STDERR (a fixed substring; "" for none) MODEL_TEXT
+# case NAME EXPECTED_STATUS EXPECTED_STDERR (a fixed substring; "" for none) MODEL_TEXT [EXTENSION, png]
 case_() {
-    local name=$1 status=$2 message=$3 text=$4
+    local name=$1 status=$2 message=$3 text=$4 ext=${5:-png}
     printf '%b' "$text" >"$work/$name.prz"
-    rm -f "$work/$name.png"
-    "$render" "$work/$name.prz" -o "$work/$name.png" --size 64x48 >"$work/out" 2>"$work/err"
-    check "$name" "$status" "$message" "$work/$name.png"
+    rm -f "$work/$name.$ext"
+    "$render" "$work/$name.prz" -o "$work/$name.$ext" --size 64x48 >"$work/out" 2>"$work/err"
+    check "$name" "$status" "$message" "$work/$name.$ext"
 }
 
-# check NAME EXPECTED_STATUS EXPECTED_STDERR PNG: the last run's status ($?), its stderr in $work/err.
+# check NAME EXPECTED_STATUS EXPECTED_STDERR FILE: the last run's status ($?), its stderr in $work/err and its
+# stdout in $work/out.
 check() {
     local got=$? name=$1 status=$2 message=$3 png=$4
     local err
@@ -34,6 +36,9 @@ check() {
         failures=$((failures + 1))
     elif [[ $status != 0 && $(wc -l <"$work/err") != 1 ]]; then
         echo "FAIL $name: stderr is not one line: \"$err\""
+        failures=$((failures + 1))
+    elif [[ -s $work/out ]]; then
+        echo "FAIL $name: standard output \"$(cat "$work/out")\""
         failures=$((failures + 1))
     elif [[ $status == 0 && ! -s $png ]]; then
         echo "FAIL $name: no picture"
@@ -65,24 +70,68 @@ case_ TallHeight 1 "a primitive's height lies beyond +-1e15" "$box%SET.HEIGHT 1e
 case_ OnePoint 1 "the model has no extent" "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%SET.HEIGHT 1\n%END\n"
 case_ QuadOfOnePoint 1 "the model has no extent" "%CREATE.BACK 1\n%SET.GEOM 2 2 2 2 2 2 2 2\n%END\n"
 case_ NoPrimitives 1 "the model has no primitives" "%END\n"
+case_ EmptyFile 1 "EmptyFile.prz: the file ends before %END" ""
 
 case_ IndentedSecondCommand 1 "IndentedSecondCommand.prz:2:4: SET.HEIGHT: the height is not a finite number" \
     "%CREATE.BACK 1\n   %SET.HEIGHT x\n%END\n"
 
-# a folder opens as a stream but cannot be read
+# a folder, a file that is not there, a picture that cannot be written: the system's reason
 mkdir -p "$work/folder.prz"
-"$render" "$work/folder.prz" -o "$work/folder.png" 2>"$work/err" >/dev/null
-check Folder 1 "folder.prz: the file could not be read to its end" "$work/folder.png"
-"$render" "$work/none.prz" -o "$work/none.png" 2>"$work/err"
+"$render" "$work/folder.prz" -o "$work/folder.png" 2>"$work/err" >"$work/out"
+check Folder 1 "folder.prz: Is a directory" "$work/folder.png"
+"$render" "$work/none.prz" -o "$work/none.png" 2>"$work/err" >"$work/out"
 check MissingFile 1 "none.prz: No such file or directory" "$work/none.png"
 printf '%b' "$box%END\n" >"$work/box.prz"
-"$render" "$work/box.prz" -o "$work/no-folder/box.png" 2>"$work/err"
-check UnwritablePicture 1 "no-folder/box.png: cannot write the picture" "$work/no-folder/box.png"
+"$render" "$work/box.prz" -o "$work/no-folder/box.png" 2>"$work/err" >"$work/out"
+check UnwritablePicture 1 "no-folder/box.png: No such file or directory" "$work/no-folder/box.png"
+mkdir -p "$work/taken.png"
+"$render" "$work/box.prz" -o "$work/taken.png" 2>"$work/err" >"$work/out"
+check PictureOverAFolder 1 "taken.png: Is a directory" "$work/taken.png/box.png"
+
+# the geometry formats: read and checked like a picture's model; a model with no extent is still geometry
+case_ ExportMissingEnd 1 "ExportMissingEnd.prz: the file ends before %END" "$box" glb
+case_ ExportBadKind 1 "ExportBadKind.prz:4:1: CREATE.BACK needs the kind" "$box%CREATE.BACK 3\n%END\n" stl
+case_ ExportNoPrimitives 1 "the model has no primitives" "%END\n" glb
+case_ ExportHugeRadius 1 "a primitive lies beyond +-1e15" "%CREATE.BACK 2\n%SET.GEOM 0 0 1e300\n%END\n" stl
+case_ ExportTallHeight 1 "a primitive's height lies beyond +-1e15" "$box%SET.HEIGHT 1e300\n%END\n" glb
+case_ ExportOnePoint 0 "" "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%SET.HEIGHT 1\n%END\n" glb
+case_ ExportBox 0 "" "$box%END\n" STL
+"$render" "$work/box.prz" -o "$work/no-folder/box.glb" 2>"$work/err" >"$work/out"
+check UnwritableExport 1 "no-folder/box.glb: No such file or directory" "$work/no-folder/box.glb"
+"$render" "$work/folder.prz" -o "$work/folder.stl" 2>"$work/err" >"$work/out"
+check ExportFolder 1 "folder.prz: Is a directory" "$work/folder.stl"
+
+# a failed export leaves a file already there as it was, and no temporary file beside it
+echo "old" >"$work/kept.glb"
+printf '%b' "$box" | "$render" - -o "$work/kept.glb" 2>"$work/err" >"$work/out"
+if [[ $? != 1 || $(cat "$work/kept.glb") != old || $(ls "$work" | grep -c '^kept') != 1 ]]; then
+    echo "FAIL KeptOnFailure: $(ls "$work" | grep '^kept') $(cat "$work/err")"
+    failures=$((failures + 1))
+else
+    echo "ok   KeptOnFailure"
+fi
+
+# the format: by the extension, or by --format whatever the name; the files' first bytes tell
+format_case() {
+    local name=$1 magic=$2
+    shift 2
+    rm -f "$work/format.out"
+    "$render" "$work/box.prz" -o "$work/format.out" "$@" 2>"$work/err" >"$work/out"
+    check "$name" 0 "" "$work/format.out"
+    if [[ $(head -c 4 "$work/format.out" | od -An -c | tr -d ' ') != "$magic" ]]; then
+        echo "FAIL $name: the file begins \"$(head -c 4 "$work/format.out" | od -An -c)\", not $magic"
+        failures=$((failures + 1))
+    fi
+}
+format_case FormatGlb glTF --format glb
+format_case FormatStl Priz --format=stl
+format_case FormatPng '211PNG' --format png
+format_case NoExtensionIsPng '211PNG'
 
 # standard input, read whole or failing at a place
-printf '%b' "$box%END\n" | "$render" - -o "$work/stdin.png" --view z 2>"$work/err"
+printf '%b' "$box%END\n" | "$render" - -o "$work/stdin.png" --view z 2>"$work/err" >"$work/out"
 check StandardInput 0 "" "$work/stdin.png"
-printf '%b' "$box%SET.COLOR\n" | "$render" - -o "$work/stdin-bad.png" 2>"$work/err" >/dev/null
+printf '%b' "$box%SET.COLOR\n" | "$render" - -o "$work/stdin-bad.png" 2>"$work/err" >"$work/out"
 check StandardInputBad 1 "<stdin>:4:1: SET.COLOR: the colour name is missing" "$work/stdin-bad.png"
 
 # bad arguments: status 2, one line, no picture (run with a good model where one is needed)
@@ -90,7 +139,7 @@ args_case() {
     local name=$1 message=$2
     shift 2
     rm -f "$work/args.png"
-    "$render" "$@" >/dev/null 2>"$work/err"
+    "$render" "$@" >"$work/out" 2>"$work/err"
     check "$name" 2 "$message" "$work/args.png"
 }
 args_case NoArguments "no model file given"
@@ -100,6 +149,8 @@ args_case UnknownOption "unknown option --fov" "$work/box.prz" -o "$work/args.pn
 args_case BadView "bad view \"top\"" "$work/box.prz" -o "$work/args.png" --view top
 args_case BadSize "bad size \"64x0\"" "$work/box.prz" -o "$work/args.png" --size 64x0
 args_case SizeWithoutValue "bad size" "$work/box.prz" -o "$work/args.png" --size
+args_case TwoOutputs "more than one output file given" "$work/box.prz" -o "$work/args.png" -o "$work/args.png"
+args_case BadFormat "bad format \"obj\"" "$work/box.prz" -o "$work/args.png" --format obj
 
 # --help and --version: standard output, status 0, whatever else is given
 for flag in --help --version; do
@@ -115,11 +166,12 @@ done
 # every sample model draws; the sample scene in every view, each view a picture of its own (how each view
 # matches the viewer's is the viewer's end-to-end test render_views.sh)
 for model in "$source_dir"/examples/*.prz; do
-    "$render" "$model" -o "$work/sample.png" --size 64x48 2>"$work/err"
+    "$render" "$model" -o "$work/sample.png" --size 64x48 2>"$work/err" >"$work/out"
     check "$(basename "$model")" 0 "" "$work/sample.png"
 done
 for view in conic cylindrical x y z; do
-    "$render" "$source_dir/examples/scene.prz" -o "$work/scene-$view.png" --size 64x48 --view "$view" 2>"$work/err"
+    "$render" "$source_dir/examples/scene.prz" -o "$work/scene-$view.png" --size 64x48 --view "$view" \
+        2>"$work/err" >"$work/out"
     check "scene-$view" 0 "" "$work/scene-$view.png"
 done
 for view in cylindrical x y z; do
