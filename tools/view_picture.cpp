@@ -3,7 +3,6 @@
 
 #include "app/model_loading.h"
 #include "model/model_list.h"
-#include "model/model_reader.h"
 #include "vgl/VglCamera.h"
 #include "vgl/VglOffscreenCanvas.h"
 #include "vgl/vgl_api.h"
@@ -14,11 +13,8 @@ namespace {
 
 // The load's failure: the reader's reason with its place, or why the model cannot be drawn.
 ViewPictureFault loadFault() {
-    ViewPictureFault fault;
-    const ModelReadPlace place = readModelFailurePlace();
-    fault.reason = place.line > 0 ? readModelFailureReason() : loadModelFailure();
-    fault.line = place.line;
-    fault.column = place.column;
+    ViewPictureFault fault = readModelFault();
+    if (fault.line == 0) fault.reason = loadModelFailure();
     return fault;
 }
 

@@ -2,8 +2,11 @@
 # The install tree and the Debian package: `cmake --install` into a temporary prefix puts every file in its
 # place; the installed prizma-render and prizma run from another folder (prizma finds prizma.led in
 # ../share/prizma/ from its executable); the desktop entry passes desktop-file-validate; the MIME entry maps
-# *.prz to model/x-prizma in a MIME database built from it; `cpack -G DEB` builds a package that `dpkg -I`
-# describes and `dpkg -c` lists. Usage: install_test.sh BUILD_DIR (under a display: the viewer is started).
+# *.prz to model/x-prizma in a MIME database built from it; the thumbnailer entry's command, run as a file
+# manager runs it, makes a picture of the size asked for; the AppStream metadata passes `appstreamcli
+# validate`; `cpack -G DEB` builds a package that `dpkg -I` describes and `dpkg -c` lists, with the
+# thumbnailer and the metadata in it. Usage: install_test.sh BUILD_DIR (under a display: the viewer is
+# started).
 source "$(dirname "$0")/../toolkit/e2e_lib.sh"
 build=${1:?build folder}
 prefix="$work/prefix"
@@ -14,7 +17,8 @@ cd "$elsewhere" || fail "no folder to run from"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install: $(cat "$work/install.log")"
 for file in bin/prizma bin/prizma-render share/prizma/prizma.led share/prizma/examples/scene.prz \
     share/man/man1/prizma.1 share/man/man1/prizma-render.1 share/applications/prizma.desktop \
-    share/mime/packages/prizma.xml share/icons/hicolor/scalable/apps/prizma.svg; do
+    share/mime/packages/prizma.xml share/icons/hicolor/scalable/apps/prizma.svg \
+    share/thumbnailers/prizma.thumbnailer share/metainfo/org.prizma.prizma.metainfo.xml; do
     [[ -s "$prefix/$file" ]] || fail "not installed: $file"
 done
 [[ -x "$prefix/bin/prizma" && -x "$prefix/bin/prizma-render" ]] || fail "the programs are not executable"
@@ -44,6 +48,30 @@ update-mime-database "$work/mime" || fail "update-mime-database"
 grep -q ':model/x-prizma:\*\.prz' "$work/mime/globs2" || fail "*.prz is not model/x-prizma: $(cat "$work/mime/globs2")"
 echo "ok   desktop entry and MIME type"
 
+# The thumbnailer as a file manager uses it: TryExec found on the PATH, Exec with %i (the model), %o (the
+# picture) and %s (the size) filled in; a model named like an option must stay a model.
+thumbnailer="$prefix/share/thumbnailers/prizma.thumbnailer"
+grep -qx '\[Thumbnailer Entry\]' "$thumbnailer" || fail "the thumbnailer has no [Thumbnailer Entry] group"
+grep -qx 'MimeType=model/x-prizma;' "$thumbnailer" || fail "the thumbnailer's MimeType"
+try_exec=$(sed -n 's/^TryExec=//p' "$thumbnailer")
+PATH="$prefix/bin:$PATH" command -v "$try_exec" >/dev/null || fail "the thumbnailer's TryExec $try_exec is not installed"
+exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
+[[ $exec_line == *%i* && $exec_line == *%o* && $exec_line == *%s* ]] || fail "the thumbnailer's Exec: $exec_line"
+cp "$prefix/share/prizma/examples/scene.prz" "$elsewhere/-scene.prz"
+for size in 128 256; do
+    command_line=${exec_line//%i/-scene.prz}
+    command_line=${command_line//%o/$elsewhere/thumb-$size.png}
+    command_line=${command_line//%s/$size}
+    # shellcheck disable=SC2086 # the Exec line is split into words, as the thumbnailer spec does it
+    (cd "$elsewhere" && PATH="$prefix/bin:$PATH" $command_line) 2>"$work/err" ||
+        fail "the thumbnailer's command failed: $command_line: $(cat "$work/err")"
+    [[ $(identify -format '%m %wx%h' "$elsewhere/thumb-$size.png") == "PNG ${size}x$size" ]] ||
+        fail "the thumbnailer made no ${size}x$size PNG"
+done
+appstreamcli validate --no-net "$prefix/share/metainfo/org.prizma.prizma.metainfo.xml" >"$work/appstream" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/appstream")"
+echo "ok   thumbnailer and AppStream metadata"
+
 mkdir -p "$work/package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     fail "cpack -G DEB: $(tail -n 20 "$work/cpack.log")"
@@ -55,6 +83,9 @@ grep -Eq '^ Depends: .*libfltk' "$work/info" || fail "dpkg -I: FLTK is not a dep
 dpkg -c "$deb" >"$work/contents" || fail "dpkg -c $deb"
 grep -q ' ./usr/bin/prizma$' "$work/contents" || fail "the package holds no /usr/bin/prizma"
 grep -q ' ./usr/share/prizma/prizma.led$' "$work/contents" || fail "the package holds no prizma.led"
+grep -q ' ./usr/share/thumbnailers/prizma.thumbnailer$' "$work/contents" || fail "the package holds no thumbnailer"
+grep -q ' ./usr/share/metainfo/org.prizma.prizma.metainfo.xml$' "$work/contents" ||
+    fail "the package holds no AppStream metadata"
 
 echo "ok   Debian package $(basename "$deb")"
 echo PASS
