@@ -60,9 +60,8 @@ int render(const RenderOptions& o, FILE* in) {
     std::vector<std::uint32_t> pixels;
     const ViewPictureFault fault = renderViewPicture(in, o.view, o.width, o.height, pixels);
     if (!fault.reason.empty()) return failed(modelFaultText(modelName(o), fault));
-    errno = 0;
-    if (!writePng(o.output.c_str(), pixels.data(), o.width, o.height))
-        return failed(o.output, errno != 0 ? std::strerror(errno) : "cannot write the picture");
+    std::string why;
+    if (!writePng(o.output.c_str(), pixels.data(), o.width, o.height, &why)) return failed(o.output, why);
     return kWritten;
 }
 

@@ -11,8 +11,22 @@
 
 namespace {
 
-// The permissions a new file gets from the process's file creation mask.
-mode_t newFileMode() {
+// The longest part of the target's name kept in the temporary's, so that ".", the name and ".XXXXXX" stay
+// within a file name's 255 bytes.
+constexpr std::size_t NAME_KEPT = 200;
+
+// "<folder>/.<name>.XXXXXX" beside path; the folder is "." for a bare name.
+std::string temporaryTemplate(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + (folder == "/" ? "" : "/") + "." + name.substr(0, NAME_KEPT) + ".XXXXXX";
+}
+
+// The permissions the file gets: those of the file it replaces, or 0666 less the umask for a new one.
+mode_t permissionsFor(const std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return status.st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -40,13 +54,15 @@ bool OutputFile::open(const std::string& target) {
     discard();
     target_ = target;
     error_ = 0;
-    std::string name = target + ".XXXXXX";
-    std::vector<char> path(name.begin(), name.end());
-    path.push_back('\0');
-    fd_ = mkostemp(path.data(), O_CLOEXEC); // the target's folder: a rename within one file system
+    if (target.empty() || target.back() == '/') { // no file name to write
+        errno = target.empty() ? ENOENT : EISDIR;
+        return fail();
+    }
+    std::string name = temporaryTemplate(target);
+    fd_ = mkostemp(&name[0], O_CLOEXEC); // the target's folder: a rename within one file system
     if (fd_ < 0) return fail();
-    temporary_ = path.data();
-    if (fchmod(fd_, newFileMode()) != 0) return fail(); // mkstemp makes it readable by its owner only
+    temporary_ = name;
+    if (fchmod(fd_, permissionsFor(target)) != 0) return fail(); // mkstemp makes it its owner's only
     return true;
 }
 

@@ -1,8 +1,12 @@
-// output_file.h - a file that replaces its target only once it is written whole.
+// output_file.h - a file that replaces its target only once it is written whole, written in pieces.
 //
-// The bytes go to a temporary file beside the target (in the same folder, so that the final rename stays on
-// one file system); commit renames it over the target, and anything short of that removes it, so a failed or
-// interrupted export never leaves a half-written file under the target's name, nor spoils one already there.
+// The same rule as the PNG writer's replaceFile (zbuffer/file_replace.h), for files too large to hold in
+// memory first: the bytes go to a temporary file beside the target (".<name>.XXXXXX" in the same folder, so
+// that the final rename stays on one file system); commit renames it over the target, and anything short of
+// that removes it, so a failed or interrupted export never leaves a half-written file under the target's
+// name, nor spoils one already there. A new file gets the usual permissions (0666 less the umask), a
+// replaced one keeps its own; a symbolic link at the target is replaced, not followed. Unlike replaceFile,
+// commit does not flush the data to the disk first: for an export of a gigabyte that would take seconds.
 // Writes take an offset, so that several parts of the file can be written as they come (BlockWriter keeps
 // one such stream). Every failure keeps the system's error number (errno) of the first fault.
 #pragma once

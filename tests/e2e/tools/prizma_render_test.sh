@@ -104,11 +104,30 @@ check ExportFolder 1 "folder.prz: Is a directory" "$work/folder.stl"
 # a failed export leaves a file already there as it was, and no temporary file beside it
 echo "old" >"$work/kept.glb"
 printf '%b' "$box" | "$render" - -o "$work/kept.glb" 2>"$work/err" >"$work/out"
-if [[ $? != 1 || $(cat "$work/kept.glb") != old || $(ls "$work" | grep -c '^kept') != 1 ]]; then
-    echo "FAIL KeptOnFailure: $(ls "$work" | grep '^kept') $(cat "$work/err")"
+if [[ $? != 1 || $(cat "$work/kept.glb") != old || $(ls -A "$work" | grep -c 'kept') != 1 ]]; then
+    echo "FAIL KeptOnFailure: $(ls -A "$work" | grep 'kept') $(cat "$work/err")"
     failures=$((failures + 1))
 else
     echo "ok   KeptOnFailure"
+fi
+
+# a disk that fills up half way through an export: the system's reason, the file there before kept, no
+# temporary left (a small file system of its own, in a mount namespace of its own; that needs root)
+if (($(id -u) == 0)) && unshare --mount true 2>/dev/null; then
+    bash "$source_dir/examples/generate-large.sh" 2000 >"$work/grid.prz" # a .glb of about 1.7 MB
+    mkdir -p "$work/small"
+    cat >"$work/full.sh" <<'SCRIPT'
+mount -t tmpfs -o size=256k tmpfs "$1" || exit 3
+echo old >"$1/grid.glb"
+"$2" "$3" -o "$1/grid.glb" >"$4/out" 2>"$4/err"
+status=$?
+[[ $(cat "$1/grid.glb") == old && $(ls -A "$1") == grid.glb ]] || { echo "kept: $(ls -A "$1")" >>"$4/err"; exit 4; }
+exit $status
+SCRIPT
+    unshare --mount --propagation private bash "$work/full.sh" "$work/small" "$render" "$work/grid.prz" "$work"
+    check FullDisk 1 "small/grid.glb: No space left on device" "$work/small/grid.glb"
+else
+    echo "skip FullDisk: needs root and a mount namespace (unshare)"
 fi
 
 # the format: by the extension, or by --format whatever the name; the files' first bytes tell

@@ -35,8 +35,10 @@ protected:
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         if (DIR* d = opendir(folder.c_str())) {
-            while (dirent* e = readdir(d))
-                if (e->d_name[0] != '.') names.push_back(e->d_name);
+            while (dirent* e = readdir(d)) {
+                const std::string name = e->d_name;
+                if (name != "." && name != "..") names.push_back(name);
+            }
             closedir(d);
         }
         return names;
@@ -60,7 +62,8 @@ TEST_F(OutputFileTest, CommitPutsTheWholeFileInPlace) {
         ASSERT_TRUE(file.writeAt(4, "tail", 4)); // written out of order
         ASSERT_TRUE(file.writeAt(0, "head", 4));
         EXPECT_EQ(contents(target), "old"); // nothing shows before the commit
-        EXPECT_EQ(files().size(), 2u);      // the target and the temporary file beside it
+        ASSERT_EQ(files().size(), 2u);      // the target and the temporary file beside it, hidden
+        EXPECT_TRUE(files()[0].rfind(".model.glb.", 0) == 0 || files()[1].rfind(".model.glb.", 0) == 0);
         ASSERT_TRUE(file.commit());
     }
     EXPECT_EQ(contents(target), "headtail");
@@ -70,6 +73,17 @@ TEST_F(OutputFileTest, CommitPutsTheWholeFileInPlace) {
     const mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask); // as a plain new file, not the temporary's 0600
+}
+
+TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissions) {
+    writeTarget("old");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    OutputFile file;
+    ASSERT_TRUE(file.open(target) && file.writeAt(0, "new", 3) && file.commit());
+    struct stat status;
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(contents(target), "new");
 }
 
 TEST_F(OutputFileTest, AFileGivenUpLeavesTheTargetAsItWas) {
@@ -89,6 +103,13 @@ TEST_F(OutputFileTest, NoFolderGivesTheSystemsReason) {
     EXPECT_EQ(file.error(), ENOENT);
     EXPECT_FALSE(file.writeAt(0, "x", 1));
     EXPECT_FALSE(file.commit());
+}
+
+TEST_F(OutputFileTest, ANameEndingInASlashIsAFolder) {
+    OutputFile file;
+    EXPECT_FALSE(file.open(folder + "/"));
+    EXPECT_EQ(file.error(), EISDIR);
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(OutputFileTest, ATargetThatIsAFolderIsNotReplaced) {
