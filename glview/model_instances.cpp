@@ -15,6 +15,7 @@
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
+#include "model/quad_cut.h"
 #include "model/quad_geometry.h"
 
 namespace {
@@ -38,6 +39,13 @@ std::vector<long> firstPrim; // each instance's first primitive: its place in th
 std::vector<Run> runs;       // every instance, in order
 long selectedIndex = -1;     // the selected primitive's place in the list, -1: none
 const Prm* selectedPrim = nullptr;
+// The primitives drawn apart, by their place in the list (ascending): quadrilaterals whose base crosses
+// itself, which their records leave out.
+struct Apart {
+    long index;
+    const Prm* prim;
+};
+std::vector<Apart> apart;
 
 void floatPointer(GLuint location, int size, std::size_t offset, GLsizei stride) {
     glEnableVertexAttribArray(location);
@@ -102,6 +110,7 @@ void forget() {
     primitiveCount = 0;
     firstPrim.clear();
     runs.clear();
+    apart.clear();
     selectedIndex = -1;
     selectedPrim = nullptr;
 }
@@ -131,20 +140,50 @@ void fillCircle(const Circ& c, InstanceRecord& r) {
     fillRgb(c.color, r.circleRgb);
 }
 
+// Whether the quadrilateral's base crosses itself: its two triangles meet at a fifth point, which a record's
+// four corners cannot hold, so it is drawn apart (as drawPrmGL draws it) in its place.
+bool drawnApart(const Quad& q) {
+    if (quadConvex(q.vtx)) return false;
+    QuadCut cut;
+    cutQuad(q.vtx, cut);
+    return quadCutDiagonal(cut) < 0;
+}
+
+// Whether the mesh, which cuts each face of the record's corners along corners 1 and 3, must have them
+// turned by one to cut a base that is not convex along the diagonal inside it, from corner 0 to 2.
+bool turnedByOne(const Quad& q) {
+    if (quadConvex(q.vtx)) return false; // any diagonal will do: keep the drawing of old
+    QuadCut cut;
+    cutQuad(q.vtx, cut);
+    return quadCutDiagonal(cut) == 0;
+}
+
 void fillQuad(const Quad& q, InstanceRecord& r) {
     r.quadHeight = static_cast<float>(q.height);
     fillRgb(q.color, r.quadRgb);
+    if (drawnApart(q)) {
+        r.quadKind = INSTANCE_QUAD_NONE;
+        return;
+    }
+    const int turn = turnedByOne(q) ? 1 : 0;
     if (q.height == 0.0) { // flat: its own corners, facing up
         r.quadKind = INSTANCE_QUAD_FLAT;
         for (int i = 0; i < 4; ++i) {
-            r.corners[2 * i] = static_cast<float>(q.vtx[i][0]);
-            r.corners[2 * i + 1] = static_cast<float>(q.vtx[i][1]);
+            r.corners[2 * i] = static_cast<float>(q.vtx[(i + turn) % 4][0]);
+            r.corners[2 * i + 1] = static_cast<float>(q.vtx[(i + turn) % 4][1]);
         }
         return;
     }
     r.quadKind = INSTANCE_QUAD_PRISM;
-    double c[8][3];
-    quadPrism(q, c);
+    double prism[8][3], c[8][3];
+    quadPrism(q, prism);
+    // the rings turned by one keep their sense: the bottom 1 2 3 0, the top above them as 4 above 0 and 5
+    // above 3 ask (7 4 5 6)
+    static const int kept[8] = {0, 1, 2, 3, 4, 5, 6, 7}, turned[8] = {1, 2, 3, 0, 7, 4, 5, 6};
+    const int* from = turn ? turned : kept;
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)
+            c[i][k] = prism[from[i]][k];
     for (int i = 0; i < 4; ++i) {
         r.corners[2 * i] = static_cast<float>(c[i][0]);
         r.corners[2 * i + 1] = static_cast<float>(c[i][1]);
@@ -209,12 +248,14 @@ void notePrimitive(const Prm* p, long index) {
         selectedIndex = index;
         selectedPrim = p;
     }
+    if (p->kind == PRM_QUAD && drawnApart(*static_cast<const Quad*>(p))) apart.push_back({index, p});
 }
 
-// Cuts the model list into instances and runs, and finds the selected primitive.
+// Cuts the model list into instances and runs, and finds the selected primitive and those drawn apart.
 void planInstances(long length) {
     firstPrim.clear();
     runs.clear();
+    apart.clear();
     Streak streak{WHOLE_MESH, 0, 0};
     const Prm* p = modelHead;
     for (long i = 0; i < length; p = p->next, ++i) {
@@ -344,18 +385,13 @@ bool modelInstancesCurrent() {
     return madeHere() && primitiveCount > 0;
 }
 
-void drawModelInstances() {
-    beginInstances();
-    const long instances = instanceCount();
-    if (selectedIndex < 0 || selectedIndex >= primitiveCount) {
-        drawInstances(0, instances);
-        endInstances();
-        return;
-    }
-    const long s = instanceOf(selectedIndex);
+namespace {
+
+// The selected primitive, drawn from the records in its place (instance s) with its faces pushed back and
+// its red edges after them.
+void drawSelectedInstance(long s) {
     const bool circleSelected = selectedPrim->kind == PRM_CIRCLE;
     const bool pair = primitivesOf(s) == 2;
-    drawInstances(0, s);
     if (pair && !circleSelected) drawPart(s, 1, CIRCLE_PART); // the circle before the selected quadrilateral
     glEnable(GL_POLYGON_OFFSET_FILL); // the selected faces slightly behind their own edges
     glPolygonOffset(1.0f, 1.0f);
@@ -365,7 +401,35 @@ void drawModelInstances() {
     drawEdgesInRed(*selectedPrim);
     beginInstances();
     if (pair && circleSelected) drawPart(s, 1, QUAD_PART); // the quadrilateral after the selected circle
-    drawInstances(s + 1, instances);
+}
+
+} // namespace
+
+// The instances in order, stopping at each primitive drawn apart and at the selected one: the instances
+// before it, then it (after the circle its instance may also hold).
+void drawModelInstances() {
+    std::vector<Apart> stops = apart; // null: the selected primitive, drawn from its record
+    const bool selection = selectedIndex >= 0 && selectedIndex < primitiveCount;
+    const auto place = std::lower_bound(stops.begin(), stops.end(), selectedIndex,
+                                        [](const Apart& a, long i) { return a.index < i; });
+    if (selection && (place == stops.end() || place->index != selectedIndex))
+        stops.insert(place, {selectedIndex, nullptr});
+    beginInstances();
+    long next = 0; // the first instance not drawn yet
+    for (const Apart& stop : stops) {
+        const long t = instanceOf(stop.index);
+        if (stop.prim) {
+            drawInstances(next, t + 1); // its record draws the circle before it, if any, and nothing of it
+            endInstances();
+            drawPrmGL(*stop.prim);
+            beginInstances();
+        } else {
+            drawInstances(next, t);
+            drawSelectedInstance(t);
+        }
+        next = t + 1;
+    }
+    drawInstances(next, instanceCount());
     endInstances();
 }
 

@@ -101,3 +101,17 @@ void cutQuad(const double corner[4][2], QuadCut& cut) {
         cutSimple(cut, outside02 ? 1 : 0);
     }
 }
+
+int quadCutDiagonal(const QuadCut& cut) {
+    return cut.pointCount == 5 ? -1 : cut.triangle[0][0];
+}
+
+bool quadConvex(const double corner[4][2]) {
+    int left = 0, right = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double t = turn(corner[i], corner[(i + 1) % 4], corner[(i + 2) % 4]);
+        left += t > 0.0;
+        right += t < 0.0;
+    }
+    return left == 4 || right == 4;
+}

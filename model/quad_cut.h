@@ -30,3 +30,10 @@ struct QuadCut {
 
 // Cuts the outline through corner[0] ... corner[3] (x, y each) into triangles.
 void cutQuad(const double corner[4][2], QuadCut& cut);
+
+// The diagonal a simple outline's cut runs along: 0 (corner 0 to corner 2) or 1 (corner 1 to corner 3); -1 for
+// a self-crossing one.
+int quadCutDiagonal(const QuadCut& cut);
+// Whether the outline turns the same way, strictly, at every corner: convex, no corner straight. Any
+// diagonal then cuts it as the rule does.
+bool quadConvex(const double corner[4][2]);

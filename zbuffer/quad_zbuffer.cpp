@@ -10,25 +10,12 @@
 // wholly inside the view volume are left out.
 #include "model/quad.h"
 
+#include "model/quad_cut.h"
 #include "model/quad_geometry.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/facets.h"
 
 namespace {
-
-// Whether the base turns the same way at every corner (no corner turns back, none is straight).
-bool convexBase(const Quad& q) {
-    int left = 0, right = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double* a = q.vtx[i];
-        const double* b = q.vtx[(i + 1) % 4];
-        const double* c = q.vtx[(i + 2) % 4];
-        const double turn = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]);
-        left += turn > 0.0;
-        right += turn < 0.0;
-    }
-    return left == 4 || right == 4;
-}
 
 void drawFlat(const Quad& q) {
     ZbCornerSet set;
@@ -68,7 +55,7 @@ void Quad::drawSolidZbuffer() const {
     zbProjectCorners(set, 0, 8, x, y, z);
     for (int i = 0; i < 8; ++i)
         inside &= set.inside[i];
-    const bool cull = zbCullsHiddenFaces() && height > 0.0 && inside && convexBase(*this);
+    const bool cull = zbCullsHiddenFaces() && height > 0.0 && inside && quadConvex(vtx);
     for (int f = 0; f < 6; ++f) {
         const int* face = QUAD_PRISM_FACES[f];
         if (!zbFacetMayShow(set, face, 4)) continue;

@@ -3,7 +3,7 @@
 # main window, tops level, covering none of it): it has the main canvas's size, and its software picture agrees
 # with the OpenGL picture
 # region by region - in the conic view, the cylindrical one, the view along X, after a turn and after the
-# model was scaled with the wheel. The agreement figures are printed: the share of pixels whose colours are
+# model was scaled with the wheel; and, for quadrilaterals that are not convex, in the view along Z. The agreement figures are printed: the share of pixels whose colours are
 # within 24 of each other in every channel, and of 16 x 16 tiles whose mean colours are. They differ where
 # outlines fall a pixel apart and where walls are shaded (OpenGL lights 0.7 + 0.3 cos, the snapshot shades
 # 0.5 + 0.5 |cos|); faces seen head-on have the same colour in both.
@@ -53,6 +53,9 @@ for notch in 1 2 3 4 5 6; do
     wait_idle "$before"
 done
 snapshot scaled 98 98
+open_model "$models/shapes.prz" # an arrowhead and a bow-tie: OpenGL draws them as the snapshot does
+press z
+snapshot shapes-along-z 99 99
 
 count=$(xdotool search --name '^Zbuffer Snap Shot$' | wc -l)
 ((count == 1)) || fail "$count snapshot windows after five Ctrl+S"

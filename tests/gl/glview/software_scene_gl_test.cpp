@@ -87,13 +87,11 @@ TEST_F(SoftwareScene, EveryKindOfSolidLooksAsOpenGLDrawsIt) {
 TEST_F(SoftwareScene, TheSampleModelsLookAsOpenGLDrawsThem) {
     const char* root = std::getenv("PRIZMA_SOURCE_DIR");
     ASSERT_NE(root, nullptr);
-    // shapes.prz is left out: OpenGL draws its bent and crossed quadrilaterals as its quadrilateral
-    // primitive happens to cut them, which no other drawing reproduces; so is flat.prz, whose flat
-    // primitives overlap in the one plane z = 0
+    // flat.prz is left out: its flat primitives overlap in the one plane z = 0
     const struct {
         const char* name;
         const char* leftOut;
-    } models[] = {{"scene.prz", nullptr}, {"overlap.prz", "from below"}};
+    } models[] = {{"scene.prz", nullptr}, {"overlap.prz", "from below"}, {"shapes.prz", nullptr}};
     for (const auto& m : models) {
         const std::string path = std::string(root) + "/examples/" + m.name;
         FILE* in = std::fopen(path.c_str(), "r");
