@@ -50,6 +50,18 @@ void drawCutWalls(const QuadCut& cut, double height) {
     }
 }
 
+// The prism's four sides, each with its own normal, inside glBegin (GL_QUADS).
+void emitSides(const double c[8][3]) {
+    for (int f = 2; f < 6; ++f) {
+        const int* face = QUAD_PRISM_FACES[f];
+        double n[3];
+        quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
+        glNormal3dv(n);
+        for (int k = 0; k < 4; ++k)
+            vertex(c[face[k]]);
+    }
+}
+
 // A base that is not convex: its cut triangles, and the prism's walls on the cut's outline.
 void drawCutSolid(const Quad& q) {
     QuadCut cut;
@@ -77,14 +89,7 @@ void drawCutSolid(const Quad& q) {
     double c[8][3];
     quadPrism(q, c);
     glBegin(GL_QUADS);
-    for (int f = 2; f < 6; ++f) {
-        const int* face = QUAD_PRISM_FACES[f];
-        double n[3];
-        quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
-        glNormal3dv(n);
-        for (int k = 0; k < 4; ++k)
-            vertex(c[face[k]]);
-    }
+    emitSides(c);
     glEnd();
 }
 
@@ -106,20 +111,12 @@ void Quad::drawSolidGL() const {
     double c[8][3];
     quadPrism(*this, c);
     glBegin(GL_QUADS);
-    for (int f = 0; f < 6; ++f) {
-        const int* face = QUAD_PRISM_FACES[f];
-        if (f == 0) {
-            glNormal3d(0.0, 0.0, -1.0);
-        } else if (f == 1) {
-            glNormal3d(0.0, 0.0, 1.0);
-        } else {
-            double n[3];
-            quadNormal(c[face[0]], c[face[1]], c[face[2]], c[face[3]], n);
-            glNormal3dv(n);
-        }
+    for (int f = 0; f < 2; ++f) { // bottom facing down, top up
+        glNormal3d(0.0, 0.0, f == 0 ? -1.0 : 1.0);
         for (int k = 0; k < 4; ++k)
-            vertex(c[face[k]]);
+            vertex(c[QUAD_PRISM_FACES[f][k]]);
     }
+    emitSides(c);
     glEnd();
 }
 
