@@ -66,9 +66,18 @@ struct Disc {
 };
 
 // The fan of triangles (centre, P(k+1), Pk) over the rim starting at corner ring, in the shade of the
-// disc's normal; the shade is worked out when the first triangle can show.
+// disc's normal; the shade is worked out when the first triangle can show. Under the OpenGL view's rules
+// the disc is one polygon through its rim (the same pixels: the fan covers it without a gap, in one plane).
 void fan(const ZbCornerSet& set, const Disc& d, long color) {
     if (!zbCornersMayShow(set, d.centre < d.ring ? d.centre : d.ring, d.sides + 1)) return;
+    if (zbViewRulesInForce()) {
+        int rim[N] = {};
+        for (int k = 0; k < d.sides; ++k)
+            rim[k] = d.ring + k;
+        if (zbFacetMayShow(set, rim, d.sides))
+            zbDrawFacet(zbShadeFace(d.normal, color, d.point, d.winding), set, rim, d.sides);
+        return;
+    }
     long shade = -1;
     for (int k = 0; k < d.sides; ++k) {
         const int corners[3] = {d.centre, d.ring + (k + 1) % d.sides, d.ring + k};

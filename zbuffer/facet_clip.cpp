@@ -1,4 +1,6 @@
-// facet_clip.cpp - cutting a facet to the view volume (see facet_clip.h).
+// facet_clip.cpp - cutting a facet to the view volume (see facet_clip.h). A corner made where an edge
+// crosses a plane is put on the plane exactly, so that it divides to exactly -1 or 1 there: a face cut by the
+// window's top reaches the top row, whatever the rounding of its interpolation.
 #include "zbuffer/facet_clip.h"
 
 #include <cmath>
@@ -30,6 +32,7 @@ int cutByPlane(const Corner* in, int n, int p, Corner* out) {
             const double t = da / (da - db);
             for (int k = 0; k < 4; ++k)
                 out[kept][k] = a[k] + t * (b[k] - a[k]);
+            out[kept][p / 2] = p % 2 == 0 ? -out[kept][3] : out[kept][3]; // on the plane exactly
             ++kept;
         }
     }
@@ -44,7 +47,7 @@ double onCube(double v) {
 
 int zbClipToViewVolume(const double clip[][4], int count, double ndc[][3]) {
     Corner a[ZB_MAX_CLIPPED_CORNERS], b[ZB_MAX_CLIPPED_CORNERS];
-    if (count < 3 || count > 4) return 0;
+    if (count < 3 || count > 32) return 0;
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 4; ++k) {
             if (!std::isfinite(clip[i][k])) return 0;

@@ -7,10 +7,11 @@
 // coordinate a hair past 1, and it is put back on the cube.
 #pragma once
 
-// Corners a cut facet may have: a convex one gains at most one per plane, a concave quadrilateral a few more.
-constexpr int ZB_MAX_CLIPPED_CORNERS = 24;
+// Corners a cut facet may have: a convex one of up to 32 corners gains at most one per plane, a concave
+// quadrilateral a few more.
+constexpr int ZB_MAX_CLIPPED_CORNERS = 48;
 
-// Cuts the polygon of `count` corners (at most 4) to the view volume; writes its corners in NDC (x, y, z each)
+// Cuts the polygon of `count` corners (3 to 32) to the view volume; writes its corners in NDC (x, y, z each)
 // to ndc and returns their number, 0 when nothing is left (fewer than 3 corners, or a corner not a number).
 // A cut that would need more than ZB_MAX_CLIPPED_CORNERS corners leaves nothing either.
 int zbClipToViewVolume(const double clip[][4], int count, double ndc[][3]);

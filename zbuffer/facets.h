@@ -22,8 +22,8 @@
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
-constexpr int ZB_MAX_CORNERS = 66;      // a circle's: two rims of 32 and two centres
-constexpr int ZB_MAX_FACET_CORNERS = 4; // a facet's
+constexpr int ZB_MAX_CORNERS = 66;       // a circle's: two rims of 32 and two centres
+constexpr int ZB_MAX_FACET_CORNERS = 32; // a facet's: a circle's disc drawn whole
 
 // Projected corners, one column per corner.
 struct ZbCornerSet {

@@ -327,7 +327,7 @@ inline bool risesOnceFallsOnce(const ZbRasterVertex* v, int n) {
     return turns + (last != first) == 2;
 }
 
-constexpr int kTwoSidedEdges = 8; // polygons with more edges take the general scan
+constexpr int kTwoSidedEdges = 32; // polygons with more edges take the general scan
 
 // The next edge in order (highest upper row first) that crosses row y; null when the next one has not
 // been reached. Edges wholly above y are passed over.
