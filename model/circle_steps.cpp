@@ -23,9 +23,15 @@ struct Directions {
 } // namespace
 
 void circleRim(double cx, double cy, double r, double rim[CIRCLE_SEGMENTS][2]) {
+    circleRimEvery(cx, cy, r, 1, rim);
+}
+
+int circleRimEvery(double cx, double cy, double r, int step, double rim[][2]) {
     static const Directions directions; // built once, safely on any thread
-    for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
-        rim[k][0] = cx + r * directions.cos[k];
-        rim[k][1] = cy + r * directions.sin[k];
+    int count = 0;
+    for (int k = 0; k < CIRCLE_SEGMENTS; k += step, ++count) {
+        rim[count][0] = cx + r * directions.cos[k];
+        rim[count][1] = cy + r * directions.sin[k];
     }
+    return count;
 }

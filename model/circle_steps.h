@@ -10,3 +10,5 @@ constexpr double CIRCLE_STEP = 0.196349540875; // radians, 2 pi / 32 to twelve p
 
 // The rim points of the circle of centre (cx, cy) and radius r: rim[k][0] = x, rim[k][1] = y.
 void circleRim(double cx, double cy, double r, double rim[CIRCLE_SEGMENTS][2]);
+// Every step-th of them (step 1, 2, 4, 8, ...: P0, P_step, P_2step, ...) into rim; returns how many.
+int circleRimEvery(double cx, double cy, double r, int step, double rim[][2]);

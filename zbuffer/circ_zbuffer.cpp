@@ -8,7 +8,7 @@
 // the facet can show (facets.h).
 //
 // Under the OpenGL view's rules (face_view.h) a small circle has fewer sides: every second, fourth or
-// eighth rim point, moved out from the centre so that the polygon keeps the area of the 32-sided one (a
+// eighth rim point of a circle a little larger, so that the polygon keeps the area of the 32-sided one (a
 // small circle then covers as many pixels as the 32-sided one would). Where hidden faces are culled, those of a solid
 // standing on its base (height above 0) and wholly inside the view volume are left out.
 #include "model/circ.h"
@@ -49,14 +49,10 @@ double equalAreaScale(int sides) {
 
 // The rim of `sides` points: every (32 / sides)-th of the 32, scaled about the centre to keep the area.
 void sideRim(const Circ& c, int sides, double rim[N][2]) {
-    circleRim(c.cx, c.cy, c.radius, rim);
-    if (sides == N) return;
-    const int step = N / sides;
-    const double scale = equalAreaScale(sides);
-    for (int k = 0; k < sides; ++k) { // k * step >= k: each point is read before it is written over
-        rim[k][0] = c.cx + scale * (rim[k * step][0] - c.cx);
-        rim[k][1] = c.cy + scale * (rim[k * step][1] - c.cy);
-    }
+    if (sides == N)
+        circleRim(c.cx, c.cy, c.radius, rim);
+    else
+        circleRimEvery(c.cx, c.cy, equalAreaScale(sides) * c.radius, N / sides, rim);
 }
 
 struct Disc {
@@ -69,8 +65,7 @@ struct Disc {
 // disc's normal; the shade is worked out when the first triangle can show. Under the OpenGL view's rules
 // the disc is one polygon through its rim (the same pixels: the fan covers it without a gap, in one plane).
 void fan(const ZbCornerSet& set, const Disc& d, long color) {
-    if (!zbCornersMayShow(set, d.centre < d.ring ? d.centre : d.ring, d.sides + 1)) return;
-    if (zbViewRulesInForce()) {
+    if (zbViewRulesInForce()) { // the centre was not projected: it is not needed
         int rim[N] = {};
         for (int k = 0; k < d.sides; ++k)
             rim[k] = d.ring + k;
@@ -78,6 +73,7 @@ void fan(const ZbCornerSet& set, const Disc& d, long color) {
             zbDrawFacet(zbShadeFace(d.normal, color, d.point, d.winding), set, rim, d.sides);
         return;
     }
+    if (!zbCornersMayShow(set, d.centre < d.ring ? d.centre : d.ring, d.sides + 1)) return;
     long shade = -1;
     for (int k = 0; k < d.sides; ++k) {
         const int corners[3] = {d.centre, d.ring + (k + 1) % d.sides, d.ring + k};
@@ -147,9 +143,9 @@ void drawLitSide(const Circ& c, const ZbCornerSet& set, const int corners[4], co
     }
 }
 
-bool allInside(const ZbCornerSet& set, int count) {
+bool allInside(const ZbCornerSet& set, int first, int count) {
     bool inside = true;
-    for (int c = 0; c < count; ++c)
+    for (int c = first; c < first + count; ++c)
         inside &= set.inside[c];
     return inside;
 }
@@ -177,15 +173,18 @@ void Circ::drawSolidZbuffer() const {
         z[LOW + k] = 0.0;
         z[HIGH + k] = height;
     }
+    // under the OpenGL view's rules a disc is one polygon through its rim: the centres are left out
+    const bool view = zbViewRulesInForce();
+    const int first = view ? LOW : LOW_CENTRE, projected = view ? corners - (height != 0.0 ? 2 : 1) : corners;
     ZbCornerSet set;
-    zbProjectCorners(set, LOW_CENTRE, corners, x, y, z);
+    zbProjectCorners(set, first, projected, x + first, y + first, z + first);
     // a solid seen from outside: its faces turned away are covered by the others
-    const bool cull = zbCullsHiddenFaces() && height > 0.0 && allInside(set, 2 * n + 2);
+    const bool cull = zbCullsHiddenFaces() && height > 0.0 && allInside(set, first, projected);
 
     const Disc bottom{LOW_CENTRE, LOW, n, {0.0, 0.0, -1.0}, {cx, cy, 0.0}, BOTTOM_WINDING};
     if (!(cull && zbFaceHidden(bottom.normal, bottom.point))) fan(set, bottom, color);
-    if (height == 0.0) return;                                 // flat: the bottom alone
-    if (!zbCornersMayShow(set, LOW_CENTRE, 2 * n + 2)) return; // the rest lies in one row or one column
+    if (height == 0.0) return;                            // flat: the bottom alone
+    if (!zbCornersMayShow(set, first, projected)) return; // the rest lies in one row or one column
     const Disc top{HIGH_CENTRE, HIGH, n, {0.0, 0.0, 1.0}, {cx, cy, height}, TOP_WINDING};
     if (!(cull && zbFaceHidden(top.normal, top.point))) fan(set, top, color);
 

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "glview/frame_memory.h"
@@ -63,6 +64,13 @@ void insideModel(int width, int height) {
     const double x = (xmin + xmax) / 2.0, y = (ymin + ymax) / 2.0;
     gluLookAt(x, y + 5.0, 12.0, x + 100.0, y + 5.0, 6.0, 0.0, 0.0, 1.0);
     glViewport(0, 0, width, height);
+}
+
+// The processor time of every thread of the process so far.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 double frame() {
@@ -110,7 +118,9 @@ int main(int argc, char** argv) {
     frame(); // the cells and buffers made
     if (const char* only = std::getenv("PRIZMA_BENCH_FRAMES")) {
         noteSceneButton(std::strcmp(only, "coarse") == 0);
-        std::printf("%s: %.4f s\n", only, medianFrame(20));
+        const double cpu = processSeconds();
+        const double wall = medianFrame(20);
+        std::printf("%s: %.4f s, processor %.4f s a frame\n", only, wall, (processSeconds() - cpu) / 20);
         return 0;
     }
     const double still = medianFrame(count);
