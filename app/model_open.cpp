@@ -2,6 +2,7 @@
 #include "app/model_open.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "app/model_file.h"
@@ -21,6 +22,12 @@ const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
 
 // The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
 std::string watchedPath;
+
+// The file's name without its folders: a whole path would push the reason out of the narrow status line.
+const char* baseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
 
 // The watched file changed and settled: read it again, keeping the model on a failure. A file that is gone
 // leaves the model and the picture as they are.
@@ -42,7 +49,7 @@ void showModelFile(FILE* stream) {
     if (loadModel(stream, viewCanvas) == 0) {
         tkWatchFile(nullptr, nullptr);
         tkMessage(errorBoxTitle, kBadData);
-        showStatusNotice(modelFaultText(fileNameBuffer, loadModelFault()).c_str()); // why, and where
+        showStatusNotice(modelFaultText(baseName(fileNameBuffer), loadModelFault()).c_str()); // why, where
         vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
     } else {
         watchedPath = fileNameBuffer;

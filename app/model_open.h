@@ -2,13 +2,14 @@
 // Ctrl+O, the command line, a file dropped on the window), and reloading it when the file changes on disk.
 //
 // showModelFile loads an opened stream as Ctrl+O does: on a read failure the message box " Mensagem de Erro "
-// / "\n Erro nos dados do arquivo lido!\n", then the status line says why and where (model/model_fault.h: the
-// text prizma-render prints for that file) and a redraw of what is left; on success the status line
-// " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a success the file just
-// opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled change reloads it in
-// place (reloadModel) without touching the view, and the status line says whether the reload read
-// (statusModelReloaded) or kept the last good model (statusReloadFailed); a file deleted or moved away
-// leaves the model and the view as they are and says so (statusFileGone). A load that fails stops the watch (what is left is no file's model).
+// / "\n Erro nos dados do arquivo lido!\n", then the status line says why and where (model/model_fault.h:
+// the text prizma-render prints for that file, named without its folders) and a redraw of what is left; on
+// success the status line " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a
+// success the file just opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled
+// change reloads it in place (reloadModel) without touching the view, and the status line says whether the
+// reload read (statusModelReloaded) or kept the last good model (statusReloadFailed); a file deleted or moved
+// away leaves the model and the view as they are and says so (statusFileGone). A load that fails stops the
+// watch (what is left is no file's model).
 #pragma once
 
 #include <cstdio>

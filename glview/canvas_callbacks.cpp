@@ -43,6 +43,13 @@ bool noticeShown() {
     return notice[0] != '\0' && shown && std::strcmp(shown, notice) == 0;
 }
 
+// A left press while measuring: the ground point under it is the measurement's next point.
+void measureAt(float x, float y) {
+    double gx = 0, gy = 0;
+    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) return; // no point
+    tkSetAttribute(statusLabel, "TITLE", measurement.AddPoint(gx, gy));
+}
+
 // A new block of glyph lists from the canvas's font; the previous block is released first.
 void buildGlyphLists() {
     if (!tkGetAttribute(glCanvasElement, "WID")) return; // no native window yet
@@ -83,13 +90,6 @@ void toggleMeasuring() {
     }
     measurement.Arm();
     tkSetAttribute(statusLabel, "TITLE", measurement.Prompt());
-}
-
-// A left press while measuring: the ground point under it is the measurement's next point.
-void measureAt(float x, float y) {
-    double gx = 0, gy = 0;
-    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) return; // no point
-    tkSetAttribute(statusLabel, "TITLE", measurement.AddPoint(gx, gy));
 }
 
 void onCanvasButton(int button, int pressed, float x, float y, void*) {

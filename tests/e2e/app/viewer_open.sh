@@ -44,7 +44,7 @@ before=$(mark)
 choose_file "$fixtures/model/missing-end.prz"
 error_box " Erro nos dados do arquivo lido!"
 wait_idle "$before"
-expect_status " $fixtures/model/missing-end.prz: the file ends before %END " "after a file with bad data"
+expect_status " missing-end.prz: the file ends before %END " "after a file with bad data"
 canvas_shot "$work/shot.png"
 (($(count_colour "$work/shot.png" 0,255,0 0) == 0)) || fail "the old model is still drawn after bad data"
 (($(count_colour "$work/shot.png" 178,0,0 4) > 20)) || fail "the red circle read before the fault is not drawn"
