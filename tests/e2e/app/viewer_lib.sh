@@ -72,12 +72,11 @@ choose_file() {
     wait_hidden "$file_dialog" "$before"
 }
 
-# open_model <path>: opens a model through Ctrl+O and waits until it is drawn; the status must say so.
+# open_model <path>: opens a model through Ctrl+O and waits until it is drawn (the first idle after the file
+# dialog closed: the dialog's own loop says idle too, before the model is read); the status must say so.
 open_model() {
-    local before
-    before=$(mark)
     choose_file "$1"
-    wait_idle "$before"
+    wait_idle "$LINE_AT" 60
     expect_status "$model_status" "after opening $1"
 }
 
