@@ -7,6 +7,7 @@
 #include "app/info_box.h"
 #include "app/model_file.h"
 #include "app/model_open.h"
+#include "glview/canvas_callbacks.h"
 #include "glview/view_commands.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
@@ -51,6 +52,7 @@ const KeyCommand kCommands[] = {
     {'x', [] { setViewX(viewCanvas); }},
     {'y', [] { setViewY(viewCanvas); }},
     {'z', [] { setViewZ(viewCanvas); }},
+    {'m', toggleMeasuring},
 };
 
 } // namespace

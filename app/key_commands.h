@@ -8,7 +8,8 @@
 //   Ctrl+Q        quitApp, then TK_CLOSE         h, H     help overlay on / off
 //   f, r          reset the view                 o        parallel projection
 //   p             conic view of the whole model  x, y, z  parallel views along the axes
-// Only the lower-case codes act for f, r, o, p, x, y and z; every other code does nothing.
+//   m             measure between two left clicks on the ground, or stop measuring (canvas_callbacks.h)
+// Only the lower-case codes act for f, r, o, p, x, y, z and m; every other code does nothing.
 #pragma once
 
 struct TkElement;

@@ -3,6 +3,7 @@
 
 #include "glview/view_commands.h"
 #include "model/model_extent.h"
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr double kDefaultModelSize = 50.0;
+// The walk crosses the model at top speed in this time, and reaches top speed in a second.
+constexpr double kCrossingSeconds = 10.0;
 
 const char* failure = ""; // why the last load failed
 
@@ -66,12 +69,20 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     vgl_set_box(canvas, static_cast<float>(extent.xmin), static_cast<float>(extent.xmax),
                 static_cast<float>(extent.ymin), static_cast<float>(extent.ymax), 0.0f,
                 static_cast<float>(modelSize));
+    const float walkSpeed = static_cast<float>(modelSize / kCrossingSeconds);
+    vgl_set_walk_speed(canvas, walkSpeed, walkSpeed);
     setPerspectiveView(canvas);
     return r;
 }
 
 const char* loadModelFailure() {
     return failure;
+}
+
+ModelFault loadModelFault() {
+    ModelFault fault = readModelFault();
+    if (fault.line == 0) fault.reason = failure;
+    return fault;
 }
 
 int reloadModel(FILE* stream) {

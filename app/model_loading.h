@@ -6,11 +6,15 @@
 // memory (then none stay, so that the memory is free again). A model that cannot be fitted
 // (model_extent.h: not finite, too large, or of no extent) fails too, and is deleted. Otherwise, when the
 // file made primitives, modelSize becomes the larger side of their box, the camera's box spans that base from
-// z = 0 to modelSize, and the view becomes the conic view fitted to it. Returns the reader's result (1 also
+// z = 0 to modelSize, the walk's top speed becomes modelSize / 10 per second (the model crossed in about 10 s)
+// with the same acceleration (top speed in a second), and the view becomes the conic view fitted to it. A
+// reload leaves the walk's speed as the user scaled it. Returns the reader's result (1 also
 // for a file that made no primitive), or 0 for a model that cannot be fitted.
 #pragma once
 
 #include <cstdio>
+
+#include "model/model_fault.h"
 
 class VglCanvas;
 
@@ -24,3 +28,6 @@ int reloadModel(FILE* stream);
 // Why the last loadModel or reloadModel returned 0, as one line of English: the reader's reason (readModelFailure) or why
 // the model cannot be fitted (modelExtentFault); "" after a success.
 const char* loadModelFailure();
+// The same with the reader's place: readModelFault when the reader stopped at a command, else the reason
+// above without a place (the file ended before END, or the model cannot be fitted). For modelFaultText.
+ModelFault loadModelFault();

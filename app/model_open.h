@@ -2,11 +2,14 @@
 // Ctrl+O, the command line, a file dropped on the window), and reloading it when the file changes on disk.
 //
 // showModelFile loads an opened stream as Ctrl+O does: on a read failure the message box " Mensagem de Erro "
-// / "\n Erro nos dados do arquivo lido!\n" and a redraw of what is left; on success the status line
-// " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a success the file just
-// opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled change reloads it in
-// place (reloadModel) without touching the view, and the status line says whether the reload read
-// (statusModelReloaded) or kept the last good model (statusReloadFailed). A load that fails stops the watch (what is left is no file's model).
+// / "\n Erro nos dados do arquivo lido!\n", then the status line says why and where (model/model_fault.h:
+// the text prizma-render prints for that file, named without its folders) and a redraw of what is left; on
+// success the status line " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a
+// success the file just opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled
+// change reloads it in place (reloadModel) without touching the view, and the status line says whether the
+// reload read (statusModelReloaded) or kept the last good model (statusReloadFailed); a file deleted or moved
+// away leaves the model and the view as they are and says so (statusFileGone). A load that fails stops the
+// watch (what is left is no file's model).
 #pragma once
 
 #include <cstdio>
@@ -15,6 +18,7 @@ struct TkElement;
 
 extern const char* const statusModelReloaded; // " Arquivo relido: ..."
 extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
+extern const char* const statusFileGone;      // " O arquivo nao existe mais: ..."
 
 void showModelFile(FILE* stream);   // the second half of Ctrl+O; closes the stream
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view

@@ -4,8 +4,10 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "glview/help_overlay.h"
+#include "glview/measurement.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
@@ -31,7 +33,22 @@ namespace {
 constexpr int kGlyphLists = 256;
 constexpr int kGlyphs = 255; // character codes 0 .. 254
 
-char heightValue[32]; // the height field's "VALUE"
+char heightValue[32];    // the height field's "VALUE"
+Measurement measurement; // the 'm' key's
+char notice[8192];       // the status line's notice: room for a whole path and a reason
+
+// True while the status line still shows the last notice.
+bool noticeShown() {
+    const char* shown = tkGetAttribute(statusLabel, "TITLE");
+    return notice[0] != '\0' && shown && std::strcmp(shown, notice) == 0;
+}
+
+// A left press while measuring: the ground point under it is the measurement's next point.
+void measureAt(float x, float y) {
+    double gx = 0, gy = 0;
+    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) return; // no point
+    tkSetAttribute(statusLabel, "TITLE", measurement.AddPoint(gx, gy));
+}
 
 // A new block of glyph lists from the canvas's font; the previous block is released first.
 void buildGlyphLists() {
@@ -55,19 +72,39 @@ void onCanvasReshape(int width, int height, void*) {
 void onCanvasRedraw(void*) {
     if (helpOverlayWanted()) {
         drawHelpOverlay();
-        tkSetAttribute(statusLabel, "TITLE", statusHelp);
+        if (!noticeShown()) tkSetAttribute(statusLabel, "TITLE", statusHelp);
         return;
     }
     drawModelScene();
 }
 
+void showStatusNotice(const char* text) {
+    std::snprintf(notice, sizeof notice, " %s ", text);
+    tkSetAttribute(statusLabel, "TITLE", notice);
+}
+
+void toggleMeasuring() {
+    if (measurement.IsArmed()) {
+        measurement.Leave();
+        return;
+    }
+    measurement.Arm();
+    tkSetAttribute(statusLabel, "TITLE", measurement.Prompt());
+}
+
 void onCanvasButton(int button, int pressed, float x, float y, void*) {
     if (noteSceneButton(pressed == 1)) vgl_post_redraw(viewCanvas); // the full frame after coarse ones
-    if (button != 1 || pressed != 1) {
+    const bool leftPress = button == 1 && pressed == 1;
+    if (!leftPress) {
+        if (button == 1 && measurement.IsArmed()) return; // the measured text stays after the release
         tkSetAttribute(statusLabel, "TITLE", statusBlank);
         return;
     }
     tkGLMakeCurrent(glCanvasElement); // the matrices of the last redraw are this context's
+    if (measurement.IsArmed()) {
+        measureAt(x, y);
+        return;
+    }
     if (!pickAtCanvasPoint(x, y, reshapeWidth, reshapeHeight)) return;
     std::snprintf(heightValue, sizeof heightValue, "%.2f", selectedHeightRatio());
     tkSetAttribute(heightText, "VALUE", heightValue);

@@ -7,6 +7,12 @@
 // its redraw, after the handlers' overlays. onCanvasButton picks on a left press and shows the picked height
 // ratio with "%.2f" in the height field (hiding the help at the next redraw); every other button event
 // clears the status line. onCanvasMotion does nothing.
+//
+// While measuring (toggleMeasuring, the 'm' key) a left press measures instead of picking: the ground point
+// under it, by the picking's unprojection, is the measurement's next point (measurement.h), and the status line
+// shows the measurement's text; a press that misses the ground plane takes no point and changes nothing. The
+// selection, the height field and the help flag are left alone, and the left button's release keeps the
+// status line; the other buttons clear it as before.
 #pragma once
 
 struct TkElement;
@@ -18,6 +24,8 @@ void onCanvasReshape(int width, int height, void* data);
 void onCanvasRedraw(void* data);
 void onCanvasButton(int button, int pressed, float x, float y, void* data);
 void onCanvasMotion(int button, float x, float y, void* data);
+// Arms a measurement (the status line then asks for the first point) or, while measuring, leaves it.
+void toggleMeasuring();
 
 // The valuator's callback, registered under the name "drvSetHeightFac": the selection's height factor.
 int drvSetHeightFac(TkElement* element, double value);

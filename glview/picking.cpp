@@ -63,10 +63,14 @@ double selectedHeightRatio() {
     return modelHead && selectedPrm ? selectedPrm->height / modelSize : 0.0;
 }
 
-int pickAtCanvasPoint(float x, float y, int width, int height) {
+int groundPointAtCanvasPoint(float x, float y, int width, int height, double& gx, double& gy) {
     const int wx = static_cast<int>(width * x), wy = static_cast<int>(height * y); // truncated
+    return pickGroundPoint(wx, wy, gx, gy);
+}
+
+int pickAtCanvasPoint(float x, float y, int width, int height) {
     double gx = 0, gy = 0;
-    if (!pickGroundPoint(wx, wy, gx, gy)) return 0;
+    if (!groundPointAtCanvasPoint(x, y, width, height, gx, gy)) return 0;
     selectPrmAt(gx, gy);
     return 1;
 }

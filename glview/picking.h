@@ -24,6 +24,9 @@ Prm* findPrmAt(double gx, double gy); // the first primitive whose base contains
 int selectPrmAt(double gx, double gy);
 double selectedHeightRatio(); // height / modelSize of the selection, 0 without one
 
+// The ground point under normalised canvas position (x, y) on a canvas of width x height pixels (the window
+// position truncated, then pickGroundPoint): 1 and the point, or 0 when the ground plane cannot be reached.
+int groundPointAtCanvasPoint(float x, float y, int width, int height, double& gx, double& gy);
 // The pick of a mouse press at normalised canvas position (x, y) on a canvas of width x height pixels:
 // 1 after a selection (or none, on empty ground) was made; 0 when the ground plane cannot be reached, and
 // then nothing changed.

@@ -16,3 +16,8 @@ extern VglCanvas* viewCanvas;      // the view canvas on glCanvasElement
 extern const char* const statusBlank;     // " ": at every key and every mouse event but a left press
 extern const char* const statusHelp;      // while the help overlay is shown
 extern const char* const statusModelRead; // after a model file was read
+
+// Shows a notice in the status line (the text is copied, blanks added on both sides, and cut at 8 KiB): why a
+// file failed, for instance. The redraws that show the help overlay leave it in place of the help sentence, so
+// it stays until a key or a mouse button sets the status line again.
+void showStatusNotice(const char* text);

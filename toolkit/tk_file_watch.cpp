@@ -6,6 +6,9 @@
 // settling timer, so the callback runs once, after the last of them. The timer is a timerfd on the main
 // loop's file-descriptor callback rather than an FLTK timeout: FLTK runs a due timeout at the start of a wait
 // and may then block in the same wait, so the loop would not see (and say) that the program is idle again.
+// The file deleted or moved away counts as a change too, and so does the folder itself deleted or moved: the
+// callback then finds no file at the path (an editor that moves the old file aside and writes a new one
+// settles with the new file there).
 #include "toolkit/toolkit.h"
 
 #include <sys/inotify.h>
@@ -19,7 +22,9 @@
 
 namespace {
 
-constexpr std::uint32_t kChanges = IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE;
+constexpr std::uint32_t kChanges =
+    IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE | IN_DELETE | IN_MOVED_FROM;
+constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF;
 
 int watchFd = -1;
 int timerFd = -1;
@@ -46,7 +51,7 @@ bool touchesWatchedFile(const char* buffer, ssize_t length) {
         inotify_event event;
         std::memcpy(&event, buffer + at, sizeof event);
         const char* name = buffer + at + sizeof event;
-        if (event.mask & IN_Q_OVERFLOW) touched = true;
+        if (event.mask & (IN_Q_OVERFLOW | kFolderGone)) touched = true;
         if (event.len > 0 && (event.mask & kChanges) && watchedName == name) touched = true;
         at += sizeof event + event.len;
     }
@@ -86,7 +91,7 @@ int tkWatchFile(const char* path, TkWatchCb fn) {
     watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (watchFd < 0 || timerFd < 0 || watchedName.empty() ||
-        inotify_add_watch(watchFd, folder.c_str(), kChanges) < 0) {
+        inotify_add_watch(watchFd, folder.c_str(), kChanges | kFolderGone) < 0) {
         stopWatching();
         return -1;
     }

@@ -143,8 +143,8 @@ void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at th
 
 // ---- Watching a file -----------------------------------------------------------------------------------
 // Calls fn on the GUI thread once changes to the file at path have settled (TK_WATCH_SETTLE_MS without a
-// further change): the file written in place, another file renamed or moved over it, or the file created
-// anew. The file's folder is watched with inotify through the main loop's file-descriptor callback, so
+// further change): the file written in place, another file renamed or moved over it, the file created anew,
+// or the file (or its folder) deleted or moved away, when fn finds no file at the path. The file's folder is watched with inotify through the main loop's file-descriptor callback, so
 // nothing runs while nothing changes. One file at a time: a new call replaces the watch; a null path or
 // function stops it, and so does tkClose. Returns 0, or -1 when the folder cannot be watched.
 using TkWatchCb = void (*)();

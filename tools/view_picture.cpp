@@ -11,13 +11,6 @@
 
 namespace {
 
-// The load's failure: the reader's reason with its place, or why the model cannot be drawn.
-ViewPictureFault loadFault() {
-    ViewPictureFault fault = readModelFault();
-    if (fault.line == 0) fault.reason = loadModelFailure();
-    return fault;
-}
-
 // The model in the view on the canvas, once the model is loaded.
 ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int width, int height,
                           std::vector<std::uint32_t>& pixels) {
@@ -46,7 +39,7 @@ ViewPictureFault renderViewPicture(FILE* stream, ViewCommand view, int width, in
     if (!canvas->Ok()) {
         fault.reason = "no off-screen OpenGL context (OSMesa)";
     } else if (!loadModel(stream, canvas)) {
-        fault = loadFault();
+        fault = loadModelFault();
     } else if (!modelHead) {
         fault.reason = "the model has no primitives";
     } else {

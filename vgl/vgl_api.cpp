@@ -150,6 +150,13 @@ VglCanvas* vgl_install_default_handlers(VglCanvas* canvas) {
     return canvas;
 }
 
+void vgl_set_walk_speed(VglCanvas* canvas, float maxSpeed, float acceleration) {
+    auto* navig = dynamic_cast<VglNavigHandler*>(vgl_find_handler(canvas, kInteraction[2]));
+    if (!navig) return;
+    navig->SetMaxSpeed(maxSpeed);
+    navig->SetAcceleration(acceleration);
+}
+
 void vgl_set_mode(VglCanvas* canvas, int mode) {
     VglHandler* current = currentHandler(canvas);
     if (mode == VGL_MODE_NONE) {

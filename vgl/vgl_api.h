@@ -54,3 +54,7 @@ void vgl_reset_view(VglCanvas* canvas); // model transform back to the identity,
 void vgl_set_mode(VglCanvas* canvas, int mode);                    // VGL_MODE_...; others do nothing
 VglHandler* vgl_find_handler(VglCanvas* canvas, const char* name); // the first with that class name
 VglCanvas* vgl_install_default_handlers(VglCanvas* canvas);        // returns the canvas
+// The walk's top speed along the line of sight (world units per second) and its acceleration (world units per
+// second squared), as "NavigHandler" starts from; its '+', '-' and 'i' keys scale both from there. Nothing
+// when the canvas has no navigation handler.
+void vgl_set_walk_speed(VglCanvas* canvas, float maxSpeed, float acceleration);

@@ -3,12 +3,14 @@
 # conic view of the reference picture view-p.png); then live reload: the same bytes renamed over the file
 # leave the turned view exactly as it was; a changed model written in place shows within a second in that
 # same turned view; a broken write keeps the last good picture and says so; a cancelled Ctrl+O leaves the
-# file watched. The reload times are printed.
+# file watched; the file deleted or moved away keeps the last model and says that the file is gone, and the
+# file written again is read again. The reload times are printed.
 # A failure leaves the pictures in model_argument/ under the working folder.
 source "$(dirname "$0")/viewer_lib.sh"
 output="$PWD/model_argument"
 reloaded=" Arquivo relido: use o mouse para manipular o modelo na tela. "
 reload_failed=" Erro ao reler o arquivo: o modelo anterior foi mantido. "
+gone=" O arquivo nao existe mais: o modelo anterior foi mantido. "
 model="$work/models/scene.prz"
 mkdir -p "$work/models"
 cp "$models/scene.prz" "$model"
@@ -69,6 +71,16 @@ wait_shown "$file_dialog" "$before"
 click_item Cancelar "$SHOWN_AT"
 wait_hidden "$file_dialog" "$before"
 reload "good again after a cancelled Ctrl+O" "$reloaded" cp "$models/scene.prz" "$model"
+
+# the file deleted, then back, then moved away: gone twice, the last model kept on the screen
+canvas_shot "$work/good.png"
+reload "deleted" "$gone" rm "$model"
+canvas_shot "$work/deleted.png"
+same_picture "$work/deleted.png" "$work/good.png" "after the file was deleted (the last model kept)"
+reload "back after it was deleted" "$reloaded" cp "$models/scene.prz" "$model"
+reload "moved away" "$gone" mv "$model" "$work/models/elsewhere.prz"
+canvas_shot "$work/moved.png"
+same_picture "$work/moved.png" "$work/good.png" "after the file was moved away (the last model kept)"
 
 [[ -n "${PRIZMA_E2E_SHOTS:-}" ]] && cp "$work"/{start,turned,changed,broken}.png "$PRIZMA_E2E_SHOTS/"
 xdotool windowfocus --sync "$MAIN" key ctrl+q

@@ -14,8 +14,8 @@ help_status=" Os comandos abaixo podem ser acionados de acordo com as teclas ind
 model_status=" Use o mouse para manipular o modelo na tela. "
 
 # start_viewer: starts the viewer (with the arguments in VIEWER_ARGS, if any) and waits until its first picture
-# is on the screen; sets MAIN (the main window), CANVAS_X, CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the
-# screen) and pid.
+# is on the screen (VIEWER_WAIT seconds at most, 20 by default); sets MAIN (the main window), CANVAS_X,
+# CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the screen) and pid.
 start_viewer() {
     mkdir -p "$work/bin"
     cp "$viewer_exe" "$work/bin/prizma"
@@ -26,7 +26,7 @@ start_viewer() {
     MAIN=$WIN
     item datascreen "$SHOWN_AT" || fail "no GL canvas named datascreen"
     CANVAS_X=$IX CANVAS_Y=$IY CANVAS_W=$IW CANVAS_H=$IH
-    wait_idle "$SHOWN_AT"
+    wait_idle "$SHOWN_AT" "${VIEWER_WAIT:-20}"
 }
 
 # handled <mark>: waits until the program has set its status line after the mark (every key does, and so
@@ -72,12 +72,11 @@ choose_file() {
     wait_hidden "$file_dialog" "$before"
 }
 
-# open_model <path>: opens a model through Ctrl+O and waits until it is drawn; the status must say so.
+# open_model <path>: opens a model through Ctrl+O and waits until it is drawn (the first idle after the file
+# dialog closed: the dialog's own loop says idle too, before the model is read); the status must say so.
 open_model() {
-    local before
-    before=$(mark)
     choose_file "$1"
-    wait_idle "$before"
+    wait_idle "$LINE_AT" 60
     expect_status "$model_status" "after opening $1"
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
-# opened and a file with bad data each give their error box and leave the state the program promises; a path
+# opened and a file with bad data each give their error box and leave the state the program promises (bad
+# data: the status line then says why); a path
 # longer than 255 characters opens; every example model opens, is drawn, and says so in the status line.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
@@ -43,7 +44,7 @@ before=$(mark)
 choose_file "$fixtures/model/missing-end.prz"
 error_box " Erro nos dados do arquivo lido!"
 wait_idle "$before"
-expect_status " " "after a file with bad data"
+expect_status " missing-end.prz: the file ends before %END " "after a file with bad data"
 canvas_shot "$work/shot.png"
 (($(count_colour "$work/shot.png" 0,255,0 0) == 0)) || fail "the old model is still drawn after bad data"
 (($(count_colour "$work/shot.png" 178,0,0 4) > 20)) || fail "the red circle read before the fault is not drawn"

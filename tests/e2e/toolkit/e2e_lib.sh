@@ -78,9 +78,10 @@ wait_hidden() {
     wait_exact "tk: hidden $1" "${2:-0}" || fail "window '$1' was not hidden"
 }
 
-# wait_idle [mark]: waits until the program has drawn everything and waits for input (fails when it does not).
+# wait_idle [mark] [seconds]: waits until the program has drawn everything and waits for input (fails when it
+# does not within the seconds, 20 by default).
 wait_idle() {
-    wait_exact "tk: idle" "${1:-0}" || fail "the program did not become idle"
+    wait_exact "tk: idle" "${1:-0}" "${2:-20}" || fail "the program did not become idle"
 }
 
 # item <name> [mark]: the first click target of that name after the mark: sets IX, IY, IW, IH (its screen

@@ -7,6 +7,7 @@
 #include "gl/glview/view_canvas_rig.h"
 #include "model/circ.h"
 #include "model/prm.h"
+#include "vgl/handlers/VglNavigHandler.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ private:
 
 class LoadModel : public ::testing::Test {
 protected:
+    VglNavigHandler* walk() {
+        return dynamic_cast<VglNavigHandler*>(vgl_find_handler(rig.canvas, "NavigHandler"));
+    }
     void expectBox(float xmin, float xmax, float ymin, float ymax, float zmin, float zmax) {
         const AlgVector& low = rig.camera->GetBoxCorner(0);
         const AlgVector& high = rig.camera->GetBoxCorner(6);
@@ -102,6 +106,52 @@ TEST_F(LoadModel, ModelThatCannotBeFittedFailsAndIsDeleted) {
         EXPECT_EQ(modelSize, 50) << text;
         expectBox(0, 4, 0, 3, 0, 4); // the view is left as it was
     }
+}
+
+// The walk crosses the model at top speed in 10 s: a model 40 units across gives 4 units per second, reached
+// in a second. '+' scales from there; only the next model that loads sets it again, not a failed one.
+TEST_F(LoadModel, WalkSpeedFollowsTheModelSize) {
+    ASSERT_NE(walk(), nullptr);
+    TextFile wide("%CREATE.BACK 1\n%SET.GEOM 0 0 40 0 40 10 0 10\n%END\n");
+    ASSERT_EQ(loadModel(wide.get(), rig.canvas), 1);
+    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 4.0f);
+    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), 4.0f);
+    walk()->MultiplySpeed(1.2f); // '+'
+    TextFile bad("%CREATE.BACK 1\n%SET.GEOM 0 0 400 0 400 1 0 1\n%CREATE.FRONT 7\n%END\n");
+    EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0);
+    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 4.8f);
+    TextFile small("%CREATE.BACK 2\n%SET.GEOM 0 0 0.5\n%END\n");
+    ASSERT_EQ(loadModel(small.get(), rig.canvas), 1);
+    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 0.1f);
+    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), 0.1f);
+}
+
+// The one-line text of a failed load, as prizma-render prints it and the viewer's status line shows it: the
+// place of the failing command's "%" when the reader stopped at one, the file name alone otherwise.
+TEST_F(LoadModel, FaultTextNamesTheFailingCommandsPlace) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"BadKindOnLineThree", "%CREATE.BACK 1\n\n  %CREATE.FRONT 7\n%END\n",
+         "m.prz:3:3: CREATE.FRONT needs the kind 1 (quadrilateral) or 2 (circle)"},
+        {"BadOperandAfterOthersOnALine", "%CREATE.BACK 2 %SET.GEOM 1 2 x\n%END\n",
+         "m.prz:1:16: SET.GEOM: a circle needs three finite numbers, the radius not negative"},
+        {"EndMissingHasNoPlace", "%CREATE.BACK 1\n", "m.prz: the file ends before %END"},
+        {"UnfittableHasNoPlace", "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%END\n",
+         "m.prz: the model has no extent: its primitives lie on one point, or too close together to be told "
+         "apart at their distance from the origin"},
+    };
+    for (const Case& c : cases) {
+        TextFile file(c.text);
+        EXPECT_EQ(loadModel(file.get(), rig.canvas), 0) << c.name;
+        EXPECT_EQ(modelFaultText("m.prz", loadModelFault()), c.expected) << c.name;
+    }
+    TextFile good("%CREATE.BACK 1\n%END\n");
+    ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
+    EXPECT_EQ(loadModelFault().reason, "") << "a success leaves no fault";
 }
 
 } // namespace

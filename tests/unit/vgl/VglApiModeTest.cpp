@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HandlerRig.h"
+#include "vgl/handlers/VglNavigHandler.h"
 #include "vgl/handlers/VglTransformCenter.h"
 #include "vgl/handlers/VglTransitionHandler.h"
 #include "vgl/handlers/VglZoomManipHandler.h"
@@ -110,6 +111,27 @@ TEST(VglApi, FitSwitchesAutoFitOnAndIgnoresZeros) {
     EXPECT_TRUE(rig.camera.IsAutoFit());
     EXPECT_EQ(rig.camera.GetViewDir(), AlgVector(0, 1, 0));
     EXPECT_EQ(rig.camera.GetFitFactor(), 1.0f);
+}
+
+// The walk starts from the library's own 0.2 and 0.2; the speed set through the API is where '+' and '-'
+// scale from, and the other handlers and the mode are left alone.
+TEST(VglApi, WalkSpeedIsWhereTheSpeedKeysStartFrom) {
+    ApiRig rig;
+    auto* navig = dynamic_cast<VglNavigHandler*>(rig.find("NavigHandler"));
+    ASSERT_NE(navig, nullptr);
+    EXPECT_EQ(navig->GetMaxSpeed(), 0.2f);
+    EXPECT_EQ(navig->GetAcceleration(), 0.2f);
+    vgl_set_walk_speed(&rig.canvas, 5.0f, 2.5f);
+    EXPECT_EQ(navig->GetMaxSpeed(), 5.0f);
+    EXPECT_EQ(navig->GetAcceleration(), 2.5f);
+    EXPECT_EQ(rig.active(), "ManipHandler TransitionHandler");
+    vgl_set_mode(&rig.canvas, VGL_MODE_NAVIGATION);
+    rig.key('+', 1);
+    EXPECT_FLOAT_EQ(navig->GetMaxSpeed(), 5.0f * 1.2f);
+    EXPECT_FLOAT_EQ(navig->GetAcceleration(), 2.5f * 1.2f);
+    rig.key('-', 1);
+    rig.key('i', 1);
+    EXPECT_FLOAT_EQ(navig->GetMaxSpeed(), 5.0f / 1.2f);
 }
 
 } // namespace
