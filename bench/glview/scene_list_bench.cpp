@@ -4,7 +4,8 @@
 //   frame    the viewer's model redraw (clear, list 1 or the instances) and glFinish; the median of three
 //   select   a selection change in the middle of the model (the list is brought up to date) and glFinish
 //   list MB  the growth of the resident memory from before the compile to after the first frame
-// PRIZMA_BENCH_DRAWING=lists or =instances draws every model the one way, whatever its size.
+// PRIZMA_BENCH_DRAWING=lists or =instances draws every model the one way with OpenGL, whatever its size (a
+// large one is otherwise drawn by the software scene, software_scene.h).
 // The camera looks at the whole model from above, tilted by 30 degrees so that the walls show. The picture's
 // hash closes the output: two builds that draw the same pixels print the same hash; with PRIZMA_BENCH_PICTURE
 // set to a file name the picture is also saved there (PPM) for a closer look.
@@ -26,6 +27,7 @@
 #include "glview/frame_memory.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
+#include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
@@ -118,8 +120,10 @@ int main(int argc, char** argv) {
     std::fclose(in);
     const double read = seconds() - start;
     setUpSceneGL();
-    if (const char* drawing = std::getenv("PRIZMA_BENCH_DRAWING"))
+    if (const char* drawing = std::getenv("PRIZMA_BENCH_DRAWING")) {
         instancedModelMinimum = std::strcmp(drawing, "instances") == 0 ? 0 : LONG_MAX;
+        softwareSceneMinimum = LONG_MAX; // OpenGL draws it, whatever its size
+    }
     loadCamera(width, height);
     const long before = residentMB();
     start = seconds();
@@ -142,9 +146,11 @@ int main(int argc, char** argv) {
     glFinish();
     const double select = seconds() - start;
     frame();
-    std::printf("%s: read %.3f s, compile %.3f s, frame %.3f s, select %.3f s, list %ld MB\n",
-                modelLength() >= instancedModelMinimum ? "instances" : "lists", read, compile, frames[1],
-                select, grown);
+    const char* drawing = softwareSceneWanted()                       ? "software scene"
+                          : modelLength() >= instancedModelMinimum ? "instances"
+                                                                   : "lists";
+    std::printf("%s: read %.3f s, compile %.3f s, frame %.3f s, select %.3f s, list %ld MB\n", drawing, read,
+                compile, frames[1], select, grown);
     std::printf("picture %016llx (selected: %s)\n",
                 static_cast<unsigned long long>(pictureHash(width, height)), selectedPrm ? "one" : "none");
     clearModel();

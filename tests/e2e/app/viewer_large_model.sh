@@ -18,8 +18,6 @@ quit_viewer() {
 echo "case: the picture is OpenGL's" >&2
 VIEWER_WRAPPER="env PRIZMA_SOFTWARE_SCENE=0" start_viewer
 open_model "$model"
-press h
-press h # drawn once more: the idle after the file dialog closes may come before OpenGL's slow first frame
 canvas_shot "$work/opengl.png"
 quit_viewer
 start_viewer
