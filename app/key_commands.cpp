@@ -11,6 +11,7 @@
 #include "glview/view_commands.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
+#include "toolkit/tk_keys.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 #include "zbuffer/snapshot_window.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Toolkit key codes: Ctrl+letter is the letter's place in the alphabet; Tab and Enter share Ctrl+I's and
 // Ctrl+M's codes.
-constexpr int kCtrlI = 9, kCtrlM = 13, kCtrlN = 14, kCtrlO = 15, kCtrlQ = 17, kCtrlS = 19, kCtrlZ = 26;
+constexpr int kCtrlI = tkCtrl('I'), kCtrlM = tkCtrl('M'), kCtrlN = tkCtrl('N'), kCtrlO = tkCtrl('O'),
+              kCtrlQ = tkCtrl('Q'), kCtrlS = tkCtrl('S'), kCtrlZ = tkCtrl('Z');
 
 // Ctrl+O: the file dialog, then the model.
 void openModelCommand() {

@@ -1,5 +1,6 @@
 // canvas_callbacks.cpp - the view canvas's reshape, redraw and mouse callbacks (see canvas_callbacks.h).
 #include "glview/canvas_callbacks.h"
+#include "vgl/VglKeys.h"
 
 #include <GL/gl.h>
 
@@ -75,7 +76,7 @@ void onCanvasRedraw(void*) {
         if (!noticeShown()) tkSetAttribute(statusLabel, "TITLE", statusHelp);
         return;
     }
-    drawModelScene();
+    drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
 }
 
 void showStatusNotice(const char* text) {
@@ -94,9 +95,9 @@ void toggleMeasuring() {
 
 void onCanvasButton(int button, int pressed, float x, float y, void*) {
     if (noteSceneButton(pressed == 1)) vgl_post_redraw(viewCanvas); // the full frame after coarse ones
-    const bool leftPress = button == 1 && pressed == 1;
+    const bool leftPress = button == VGL_BUTTON_LEFT && pressed == 1;
     if (!leftPress) {
-        if (button == 1 && measurement.IsArmed()) return; // the measured text stays after the release
+        if (button == VGL_BUTTON_LEFT && measurement.IsArmed()) return; // the measured text stays after the release
         tkSetAttribute(statusLabel, "TITLE", statusBlank);
         return;
     }

@@ -5,27 +5,35 @@
 #include <GL/glext.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
-// Double-precision sums are marked precise, so that no multiply-add is fused and a rim point is the same
-// cx + r * cos t_k as the immediate-mode solid's.
-const char* const kVertexSource = R"(#version 410 compatibility
-layout(location = 0) in vec4 circleVertex;
-layout(location = 1) in vec4 quadVertex;
-layout(location = 2) in uvec4 centreBits; // doubles as two 32-bit halves, the low one first
-layout(location = 3) in uvec2 radiusBits;
-layout(location = 4) in vec2 circleHeightKind;
-layout(location = 5) in vec3 circleRgb;
-layout(location = 6) in vec4 corners01;
-layout(location = 7) in vec4 corners23;
-layout(location = 8) in vec4 normals0;
-layout(location = 9) in vec4 normals1;
-layout(location = 10) in vec4 normals2;
-layout(location = 11) in uvec4 rimBits; // cos t_k and sin t_k of the vertex's rim point, as the centre
-layout(location = 12) in vec2 quadHeightKind;
-layout(location = 13) in vec3 quadRgb;
+// The attributes, each at its location of instance_program.h.
+struct Attribute {
+    GLuint location;
+    const char* declaration;
+};
+const Attribute kAttributes[] = {
+    {MESH_CIRCLE_VERTEX, "vec4 circleVertex"},
+    {MESH_QUAD_VERTEX, "vec4 quadVertex"},
+    {INSTANCE_CENTRE, "uvec4 centreBits"}, // doubles as two 32-bit halves, the low one first
+    {INSTANCE_RADIUS, "uvec2 radiusBits"},
+    {INSTANCE_CIRCLE_HEIGHT_KIND, "vec2 circleHeightKind"},
+    {INSTANCE_CIRCLE_RGB, "vec3 circleRgb"},
+    {INSTANCE_CORNERS, "vec4 corners01"},
+    {INSTANCE_CORNERS + 1, "vec4 corners23"},
+    {INSTANCE_NORMALS, "vec4 normals0"},
+    {INSTANCE_NORMALS + 1, "vec4 normals1"},
+    {INSTANCE_NORMALS + 2, "vec4 normals2"},
+    {MESH_RIM_DIRECTION, "uvec4 rimBits"}, // cos t_k and sin t_k of the vertex's rim point, as the centre
+    {INSTANCE_QUAD_HEIGHT_KIND, "vec2 quadHeightKind"},
+    {INSTANCE_QUAD_RGB, "vec3 quadRgb"},
+};
 
+// The program after its attributes. Double-precision sums are marked precise, so that no multiply-add is
+// fused and a rim point is the same cx + r * cos t_k as the immediate-mode solid's.
+const char* const kVertexBody = R"(
 dvec3 centreRadius() {
     return dvec3(packDouble2x32(centreBits.xy), packDouble2x32(centreBits.zw), packDouble2x32(radiusBits));
 }
@@ -103,6 +111,13 @@ void main() {
 }
 )";
 
+std::string vertexSource() {
+    std::string source = "#version 410 compatibility\n";
+    for (const Attribute& a : kAttributes)
+        source += "layout(location = " + std::to_string(a.location) + ") in " + a.declaration + ";\n";
+    return source + kVertexBody;
+}
+
 bool complainedOnce = false;
 
 void complain(const char* what, const char* log) {
@@ -142,7 +157,9 @@ bool instanceProgramSupported() {
 
 GLuint buildInstanceProgram() {
     const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
-    glShaderSource(shader, 1, &kVertexSource, nullptr);
+    const std::string source = vertexSource();
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     if (!succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "does not compile")) {
         glDeleteShader(shader);

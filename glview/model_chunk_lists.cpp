@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "glview/scene_gl.h"
+#include "glview/prm_look_gl.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 

@@ -11,7 +11,7 @@
 
 #include "glview/instance_mesh.h"
 #include "glview/instance_program.h"
-#include "glview/scene_gl.h"
+#include "glview/prm_look_gl.h"
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
@@ -197,6 +197,13 @@ void fillQuad(const Quad& q, InstanceRecord& r) {
     }
 }
 
+// The record of an instance holding circle and quad (either may be null).
+void fillInstanceRecord(const Circ* circle, const Quad* quad, InstanceRecord& r) {
+    r = InstanceRecord{};
+    if (circle) fillCircle(*circle, r);
+    if (quad) fillQuad(*quad, r);
+}
+
 // Whether the instance that starts at p also holds the primitive after it: a circle takes a quadrilateral.
 bool takesNext(const Prm* p) {
     return p->kind == PRM_CIRCLE && p->next != modelHead && p->next->kind == PRM_QUAD;
@@ -341,12 +348,6 @@ void rewriteRecord(const Prm* p) {
 }
 
 } // namespace
-
-void fillInstanceRecord(const Circ* circle, const Quad* quad, InstanceRecord& r) {
-    r = InstanceRecord{};
-    if (circle) fillCircle(*circle, r);
-    if (quad) fillQuad(*quad, r);
-}
 
 bool modelInstancesSupported() {
     return prepareContext();

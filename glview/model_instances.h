@@ -14,8 +14,6 @@
 // another length) it is built afresh.
 #pragma once
 
-class Circ;
-class Quad;
 class Prm;
 
 // One instance's record, as the program reads it: its circle's solid, then its quadrilateral's.
@@ -31,9 +29,6 @@ struct InstanceRecord {
     float normals[12]; // a prism's four side normals (x, y, z)
 };
 static_assert(sizeof(InstanceRecord) == 144, "the program's attribute offsets assume 144-byte records");
-
-// The record of an instance holding circle and quad (either may be null).
-void fillInstanceRecord(const Circ* circle, const Quad* quad, InstanceRecord& r);
 
 // Whether instanced drawing can be used in the current context (OpenGL 4.2, compatibility profile, and a
 // program that compiles); the program is kept for the context's later calls.

@@ -1,4 +1,5 @@
-// picking.cpp - the ground point under the mouse, the selection and its height (see picking.h).
+// picking.cpp - the ground point under the mouse, the selection, its height and the valuator's height factor
+// (see picking.h).
 //
 // Ground point. With the near point p0 (depth 0) and the far point p1 (depth 1) of the ray, the plane z = 0
 // is met at t = z0 / (z0 - z1) along p0 + t (p1 - p0). The ray misses it when z0 = z1 (parallel: the views
@@ -11,6 +12,7 @@
 #include "glview/scene_gl.h"
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "vgl/vgl_api.h"
 
 void unprojectWindowPoint(int wx, int wy, double nearPoint[3], double farPoint[3]) {
     GLdouble modelview[16], projection[16];
@@ -73,4 +75,16 @@ int pickAtCanvasPoint(float x, float y, int width, int height) {
     if (!groundPointAtCanvasPoint(x, y, width, height, gx, gy)) return 0;
     selectPrmAt(gx, gy);
     return 1;
+}
+
+void setSelectedHeight(double value, VglCanvas* canvas) {
+    if (!modelHead || !selectedPrm) return;
+    double f = value;
+    if (f < 0.01)
+        f = 0.0;
+    else if (f > 0.99)
+        f = 1.0;
+    selectedPrm->height = f * modelSize; // the software renderer's cells follow the selection's height
+    refreshModelList(selectedPrm, nullptr);
+    vgl_redraw(canvas);
 }

@@ -1,10 +1,12 @@
-// scene_gl.cpp - lighting, the model's display list and the redraw of the model (see scene_gl.h).
+// scene_gl.cpp - the fixed state, the model's display list and the redraw of the model (see scene_gl.h).
 #include "glview/scene_gl.h"
 
 #include <GL/gl.h>
 
 #include "glview/model_chunk_lists.h"
 #include "glview/model_instances.h"
+#include "glview/prm_look_gl.h"
+#include "glview/scene_light.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/prm.h"
@@ -15,60 +17,16 @@ namespace {
 
 bool drawnByInstances = false; // list 1 is empty and the model's records hold it
 
-void setColor(long color) {
-    glColor3d(((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
-}
-
-bool inSelectionPass() {
-    GLint mode = GL_RENDER;
-    glGetIntegerv(GL_RENDER_MODE, &mode);
-    return mode == GL_SELECT;
-}
-
-void drawSelected(const Prm& p) {
-    glEnable(GL_POLYGON_OFFSET_FILL); // faces slightly behind their own edges
-    glPolygonOffset(1.0f, 1.0f);
-    setColor(p.color);
-    p.drawSolidGL();
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    drawEdgesInRed(p);
-}
-
 } // namespace
 
 void setUpSceneGL() {
-    const GLfloat model[4] = {SCENE_AMBIENT, SCENE_AMBIENT, SCENE_AMBIENT, 1.0f};
-    const GLfloat ambient[4] = {SCENE_LIGHT_AMBIENT, SCENE_LIGHT_AMBIENT, SCENE_LIGHT_AMBIENT, 1.0f};
-    const GLfloat diffuse[4] = {SCENE_LIGHT_DIFFUSE, SCENE_LIGHT_DIFFUSE, SCENE_LIGHT_DIFFUSE, 1.0f};
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, model);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_COLOR_MATERIAL);
+    setUpSceneLight();
     glEnable(GL_DEPTH_TEST);
     glPointSize(4.0f);
     if (!glIsList(MODEL_LIST)) { // an empty list 1 keeps its name from other blocks of lists (the glyphs)
         glNewList(MODEL_LIST, GL_COMPILE);
         glEndList();
     }
-}
-
-void drawPrmGL(const Prm& p) {
-    if (p.selected) {
-        drawSelected(p);
-    } else {
-        setColor(p.color);
-        p.drawSolidGL();
-    }
-}
-
-void drawEdgesInRed(const Prm& p) {
-    glColor3d(1.0, 0.0, 0.0);
-    glDisable(GL_LIGHTING);
-    p.drawEdgesGL();
-    glEnable(GL_LIGHTING);
 }
 
 void drawModelGL() {
@@ -122,14 +80,14 @@ void refreshModelList(const Prm* a, const Prm* b) {
         rebuildModelList();
 }
 
-void drawModelScene() {
+void drawModelScene(bool twoThreads) {
     glClearColor(0.75f, 0.75f, 0.75f, 1.0f);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (softwareSceneWanted()) {
         if (!modelListValid || drawnByInstances) rebuildModelList();
-        drawSoftwareScene();
+        drawSoftwareScene(twoThreads);
         return;
     }
     if (!modelListValid || (drawnByInstances && !modelInstancesCurrent())) rebuildModelList();
@@ -139,13 +97,6 @@ void drawModelScene() {
         drawModelInstances();
     else
         glCallList(MODEL_LIST);
-}
-
-bool sceneLightingSetUp() {
-    GLint twoSided = 0;
-    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
-    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && !glIsEnabled(GL_NORMALIZE) &&
-           !glIsEnabled(GL_RESCALE_NORMAL);
 }
 
 bool helpOverlayWanted() {

@@ -15,13 +15,7 @@ class Prm;
 
 constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 
-// The scene's light: the light model's ambient, and light 0's ambient and diffuse (grey levels).
-constexpr float SCENE_AMBIENT = 0.35f;
-constexpr float SCENE_LIGHT_AMBIENT = 0.35f;
-constexpr float SCENE_LIGHT_DIFFUSE = 0.3f;
-
-// Two-sided lighting with ambient 0.35 and diffuse 0.3 grey from light 0 (the default light at the viewer),
-// colour-tracking materials, the depth test and points of 4 pixels. Also reserves display list 1, so that a
+// The scene's light (scene_light.h), the depth test and points of 4 pixels. Also reserves display list 1, so that a
 // block of lists made later (the help overlay's glyphs) never takes its name.
 void setUpSceneGL();
 // Models of at least this many primitives are drawn by instances (model_instances.h) where the context can
@@ -32,9 +26,7 @@ void setUpSceneGL();
 constexpr long INSTANCED_MODEL_MINIMUM = 10000;
 extern long instancedModelMinimum; // INSTANCED_MODEL_MINIMUM; tests and benchmarks change it
 
-void drawPrmGL(const Prm& p);      // one primitive in its colour, with its red edges when selected
-void drawEdgesInRed(const Prm& p); // its edges and corner points, unlit red
-void drawModelGL();                // every primitive, the selected one with its red edges
+void drawModelGL(); // every primitive as prm_look_gl.h draws it: the selected one with its red edges
 // Recompiles display list 1 (empty without a model), or writes a large model's instances; modelListValid <- 1
 // with a model.
 void rebuildModelList();
@@ -42,10 +34,8 @@ void rebuildModelList();
 // or height change): only their chunks are recompiled, or their records rewritten, when it is current; else
 // all of it.
 void refreshModelList(const Prm* a, const Prm* b);
-// Grey 0.75 background, lighting on, list 1 or the instances (made first when stale) drawn. Inside an OpenGL selection
-// pass (the view library's search for a transform centre) the model is drawn directly instead.
-void drawModelScene();
+// Grey 0.75 background, lighting on, list 1 or the instances (made first when stale) drawn, or a large
+// model's software picture (software_scene.h; on two threads where twoThreads says). Inside an OpenGL
+// selection pass (the view library's search for a transform centre) the model is drawn directly instead.
+void drawModelScene(bool twoThreads);
 bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead
-// Whether the current context's lighting is the scene's kind (colour-tracking materials, both sides lit,
-// normals as given), which the instances' program and the software scene reproduce.
-bool sceneLightingSetUp();

@@ -15,21 +15,20 @@
 #include <cstring>
 #include <vector>
 
-#include "glview/scene_gl.h"
+#include "glview/prm_look_gl.h"
+#include "glview/scene_light.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
 #include "zbuffer/face_view.h"
-#include "zbuffer/model_picture.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
 long softwareSceneMinimum = SOFTWARE_SCENE_MINIMUM;
 
 namespace {
-
-constexpr long kBackground = 0xBFBFBF; // the scene's grey 0.75, as OpenGL rounds it
 
 struct Picture {
     std::vector<std::uint32_t> pixels;
@@ -56,12 +55,6 @@ bool softwareOpenGL() {
     for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
         if (std::strstr(renderer, name)) return true;
     return false;
-}
-
-bool inSelectionPass() {
-    GLint mode = GL_RENDER;
-    glGetIntegerv(GL_RENDER_MODE, &mode);
-    return mode == GL_SELECT;
 }
 
 // A model of at least `minimum` primitives, counted no further than that.
@@ -92,14 +85,15 @@ bool prepare(int width, int height) {
 }
 
 // Renders the model but `leftOut` with the view's rules into picture.pixels and the depth buffer.
-void render(const double modelview[16], const double projection[16], const Prm* leftOut, bool coarse) {
+void render(const double modelview[16], const double projection[16], const Prm* leftOut, bool coarse,
+            bool twoThreads) {
     const ZbViewLighting lighting{SCENE_AMBIENT + SCENE_LIGHT_AMBIENT, SCENE_LIGHT_DIFFUSE};
     if (!zbUseViewRules(modelview, projection, picture.width, picture.height, lighting, true, coarse)) return;
     Canvas2D* canvas = c2dCreate(picture.pixels.data(), picture.width + 1, picture.height + 1);
     Canvas2D* previous = c2dActivate(canvas);
-    c2dBackground(kBackground);
-    zbClearPicture();
-    drawModelZbuffer(leftOut, true);
+    c2dBackground(PICTURE_BACKGROUND);
+    zbClearPicture(twoThreads);
+    drawModelZbuffer(leftOut, true, twoThreads);
     c2dKill(canvas);
     c2dActivate(previous);
     zbUseSnapshotRules();
@@ -183,6 +177,12 @@ void screenBox(const Prm& p, int& x0, int& y0, int& x1, int& y1) {
 
 } // namespace
 
+bool inSelectionPass() {
+    GLint mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    return mode == GL_SELECT;
+}
+
 bool softwareSceneWanted() {
     const int forced = forcedChoice();
     if (forced == 0 || !atLeast(softwareSceneMinimum) || inSelectionPass() || !sceneLightingSetUp())
@@ -190,7 +190,7 @@ bool softwareSceneWanted() {
     return forced == 1 || softwareOpenGL();
 }
 
-void drawSoftwareScene() {
+void drawSoftwareScene(bool twoThreads) {
     GLint viewport[4];
     GLdouble modelview[16], projection[16];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -200,7 +200,7 @@ void drawSoftwareScene() {
     const Prm* selected = selectedPrm && selectedPrm->selected ? selectedPrm : nullptr;
     const bool coarse = buttonHeld;
     coarseDrawn |= coarse;
-    render(modelview, projection, selected, coarse);
+    render(modelview, projection, selected, coarse, twoThreads);
     showPixels(viewport[0], viewport[1]);
     if (!selected) return;
     int x0, y0, x1, y1;

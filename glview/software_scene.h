@@ -18,13 +18,15 @@
 constexpr long SOFTWARE_SCENE_MINIMUM = 10000; // primitives, from which a model is drawn this way
 extern long softwareSceneMinimum;              // SOFTWARE_SCENE_MINIMUM; tests change it
 
+bool inSelectionPass(); // OpenGL's render mode is GL_SELECT: the primitives themselves must be drawn
+
 // Whether the current context's model picture is drawn this way: a model of at least softwareSceneMinimum
 // primitives, an OpenGL that renders in software (or the variable set to 1), the scene's lighting set up,
 // and not a selection pass.
 bool softwareSceneWanted();
-// Draws the model into the current viewport, the colour and depth buffers already cleared; the camera's
-// matrices are OpenGL's current ones.
-void drawSoftwareScene();
+// Draws the model into the current viewport, the colour and depth buffers already cleared, on two threads
+// where twoThreads says; the camera's matrices are OpenGL's current ones.
+void drawSoftwareScene(bool twoThreads);
 
 // A button pressed (true) or released (false) in the canvas; returns true when a full frame is now wanted.
 bool noteSceneButton(bool pressed);

@@ -125,10 +125,6 @@ void tkSetAttribute(TkElement* element, const char* name, const char* value) {
         tkTestSay("set", (element->name + " " + name + " " + (value ? value : "")).c_str());
 }
 
-void tkStoreAttribute(TkElement* element, const char* name, const char* value) {
-    tkSetAttribute(element, name, value);
-}
-
 const char* tkGetAttribute(TkElement* element, const char* name) {
     if (!element || !name) return nullptr;
     if (const char* value = computedAttribute(element, name)) return value;

@@ -5,6 +5,11 @@
 // forms have codes of their own. Shift and Ctrl forms of the function keys are not distinguished.
 #pragma once
 
+// The code of Ctrl with a letter: tkCtrl('O') is 15.
+constexpr int tkCtrl(char letter) {
+    return letter >= 'a' && letter <= 'z' ? letter - 'a' + 1 : letter - 'A' + 1;
+}
+
 constexpr int TK_K_TAB = 9;
 constexpr int TK_K_CR = 13;
 constexpr int TK_K_ESC = 27;

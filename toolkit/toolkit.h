@@ -79,7 +79,6 @@ int tkMainLoop();                             // runs until a callback returns T
 // absent until its dialog is mapped); "X", "Y" (screen position, once mapped); "WID" (the native window of a
 // GL canvas or dialog, absent until it is shown). These last four cannot be set.
 void tkSetAttribute(TkElement* element, const char* name, const char* value);
-void tkStoreAttribute(TkElement* element, const char* name, const char* value); // same as tkSetAttribute
 const char* tkGetAttribute(TkElement* element, const char* name); // null when absent; valid until changed
 int tkGetInt(TkElement* element, const char* name);    // leading integer of the value; "YES"/"ON" 1; else 0
 void tkSetGlobal(const char* name, const char* value); // "CURSORPOS" = "XxY" warps the pointer (screen px)
@@ -155,3 +154,9 @@ int tkWatchFile(const char* path, TkWatchCb fn);
 bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter
 std::int64_t tkPerfCounter();                                // ticks of the high-resolution counter
 void tkSystemTime(std::int64_t* seconds, int* milliseconds); // wall-clock time since the epoch
+
+// ---- Processors ----------------------------------------------------------------------------------------
+// Whether a processor is idle now: fewer tasks are runnable than there are processors (the caller is one of
+// them). A second thread then runs beside the caller; on a busy machine it would mostly wait for its turn.
+// Unknown: true.
+bool tkProcessorIdle();

@@ -24,7 +24,7 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
         return fault;
     }
     pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    if (!renderModelPicture(camera, width, height, pixels.data()))
+    if (!renderModelPicture(camera, width, height, pixels.data(), true))
         fault.reason = "no memory for a picture of that size";
     return fault;
 }

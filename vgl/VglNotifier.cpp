@@ -6,6 +6,7 @@
 // (each with OnDeactivate) and then the additions (each with OnActivate). A handler removed and added again
 // within one iteration simply stays where it was.
 #include "vgl/VglNotifier.h"
+#include "vgl/VglKeys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -169,16 +170,16 @@ void VglNotifier::KeyEvent(int key, int pressed, float x, float y, int ctrl, int
 // is not dispatched when none was, so after a chord the second release goes unreported.
 void VglNotifier::ButtonEvent(int b, int pressed, float x, float y, int ctrl, int shift) {
     if (pressed == 1) {
-        const bool chord = (b == 1 && button == 3) || (b == 3 && button == 1);
-        button = chord ? 2 : b;
+        const bool chord = (b == VGL_BUTTON_LEFT && button == VGL_BUTTON_RIGHT) || (b == VGL_BUTTON_RIGHT && button == VGL_BUTTON_LEFT);
+        button = chord ? VGL_BUTTON_MIDDLE : b;
         pressX = x;
         pressY = y;
         ctrlDown = ctrl != 0;
         shiftDown = shift != 0;
     }
     const int held = button;
-    if (pressed == 0) button = 0;
-    if (held != 0) {
+    if (pressed == 0) button = VGL_BUTTON_NONE;
+    if (held != VGL_BUTTON_NONE) {
         Iterate([&](VglHandler* h) { return h->OnMouseButton(held, pressed, x, y); });
         if (buttonFunc) buttonFunc(held, pressed, x, y, buttonData);
     }

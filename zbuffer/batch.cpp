@@ -11,18 +11,41 @@
 // from the polygon's top row, as a whole scan does, but fills only the slab's rows.
 //
 // zbDrawChunked gives each of two threads a lane: thread t gathers chunks t, t + 2, t + 4, ... and scans a
-// chunk (all rows) when its turn comes, that is when every earlier chunk is drawn.
+// chunk (all rows) when its turn comes, that is when every earlier chunk is drawn. The second thread, in
+// batches and chunked drawings alike, is the one helper thread (scan_helper.h), started with its first job
+// and stopped when the batch or the drawing ends. Whether a second thread is used is the caller's choice.
+//
+// What the two threads share, who writes it, who reads it, and what orders the two:
+//
+//   state                         written by                       read by             ordered by
+//   lanes[l].queue, a batch       the batch's thread, gathering    the helper, l given  give() (mutex)
+//   lanes[l].left                 the helper, scanning             the batch's thread   settle() (mutex)
+//   lanes[l].stop                 the batch's thread               the helper           atomic flag
+//   lanes[t].queue, chunked       thread t, gathering and scanning thread t only        -
+//   lanes[l].scratch              the thread scanning with it      the same thread      give() / settle()
+//   a slab's rows of the picture  the thread that took the slab    nobody else          slabs taken by an
+//     and depth buffer                                                                   atomic counter
+//   the whole picture and depth   the thread whose turn it is      the next in turn     TurnOrder (mutex)
+//     buffer, chunked
+//   the depth tiles               the thread scanning a slab or    the same             tile rows: a slab
+//                                 a turn                                                begins on one
+//   gathering, batchThread        each thread its own              the same             thread_local
+//   batch* state, fullQueue       the batch's thread               the batch's thread   -
+//
+// The helper starts a job only after give() has handed it over under the mutex, and the caller touches
+// nothing a job reads or writes until settle() has seen it finished (or taken it back); the picture's rows
+// are shared out so that no row is written by both threads at once.
 #include "zbuffer/batch.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "zbuffer/canvas2d.h"
-#include "zbuffer/depth_tiles.h"
+#include "zbuffer/depth_buffer.h"
+#include "zbuffer/gathering.h"
+#include "zbuffer/polygon_observer.h"
 #include "zbuffer/queue_scan.h"
+#include "zbuffer/raster_rules.h"
 #include "zbuffer/scan_helper.h"
 #include "zbuffer/turn_order.h"
 
@@ -47,40 +70,19 @@ struct alignas(64) Lane {
 };
 
 Lane lanes[2];
-ScanHelper helper;
-DepthTiles tiles; // what the scans of the open batch or chunked drawing know of the depth buffer
+ScanHelper& helper = zbHelperThread();
 thread_local PolygonQueue* gathering = nullptr; // the queue this thread gathers into
 thread_local bool batchThread = false;          // it gathers for the open batch
 int batchDepth = 0;
 int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
 int batchLane = 0;                   // the lane it gathers into
 bool batchShares = false;            // it may give work to a second thread
-ZbSecondThread secondThread = ZB_SECOND_THREAD_WHEN_IDLE;
 std::size_t fullQueue = kFullQueue; // ... unless a test sets another length
-
-// Whether a core is idle: fewer tasks are runnable than there are cores (the caller itself is one of
-// them). On a busy machine a second thread only waits for its turn, and every hand-over costs a time
-// slice of the scheduler: the work is then done by one thread. Unknown: assumed idle.
-bool idleCore() {
-    FILE* f = std::fopen("/proc/loadavg", "r");
-    if (!f) return true;
-    double a, b, c;
-    int runnable = 0, tasks = 0;
-    const int read = std::fscanf(f, "%lf %lf %lf %d/%d", &a, &b, &c, &runnable, &tasks);
-    std::fclose(f);
-    const unsigned cores = std::thread::hardware_concurrency();
-    return read != 5 || cores == 0 || static_cast<unsigned>(runnable) < cores;
-}
-
-bool secondThreadPays() {
-    return secondThread == ZB_SECOND_THREAD_ALWAYS ||
-           (secondThread == ZB_SECOND_THREAD_WHEN_IDLE && idleCore());
-}
 
 // Where the batch's queues are drawn, with the tiles kept for its depth buffer.
 ZbScanTarget batchTarget() {
     ZbScanTarget target = zbDrawingTarget();
-    target.tiles = &tiles;
+    target.tiles = &zbDepthTiles();
     return target;
 }
 
@@ -191,14 +193,14 @@ void drawChunks(ChunkedDrawing& d, int t) {
 
 } // namespace
 
-void zbBeginBatch() {
+void zbBeginBatch(bool twoThreads) {
     if (batchDepth++ > 0) return;
-    batchShares = secondThreadPays();
+    batchShares = twoThreads;
     const ZbScanTarget target = zbBufferTarget();
     batchWidth = target.depth ? target.width : 0;
     batchHeight = target.depth ? target.height : 0;
     batchLane = 0;
-    tiles.reset(batchWidth, batchHeight);
+    zbForgetDepths();
     clearLane(lanes[0]);
     clearLane(lanes[1]);
     gathering = &lanes[0].queue;
@@ -212,73 +214,55 @@ void zbEndBatch() {
     batchThread = false;
 }
 
-void zbClearPicture() {
+void zbClearPicture(bool twoThreads) {
     const ZbScanTarget target = zbBufferTarget();
     std::uint32_t* depth = target.depth;
     const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(target.width) * target.height;
     const auto zeroDepth = [depth, bytes](ZbScanScratch&) { std::memset(depth, 0, bytes); };
-    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && c2dActiveCanvas && secondThreadPays() &&
+    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && c2dActiveCanvas && twoThreads &&
         helper.give(zeroDepth, lanes[0].scratch)) {
         c2dClear();
         helper.stop(); // the depth buffer is zeroed here if the helper has not begun
         zbForgetDepths();
         return;
     }
-    zbWaitForBatchScans();
+    helper.settle(lanes[batchLane].scratch); // nothing handed to the helper still draws
     c2dClear();
     if (depth) std::memset(depth, 0, bytes);
     zbForgetDepths();
-}
-
-void zbSetSecondThread(ZbSecondThread use) {
-    secondThread = use;
 }
 
 void zbSetBatchQueueLength(std::size_t polygons) {
     fullQueue = polygons ? polygons : kFullQueue;
 }
 
-void zbWaitForBatchScans() {
-    helper.settle(lanes[batchLane].scratch);
+ZbRasterVertex* zbSinkRoom(int count) {
+    return gathering ? gathering->room(count) : nullptr;
 }
 
-void zbForgetDepths() {
-    tiles.reset(batchWidth, batchHeight);
+void zbSinkCommit(long color, int count) {
+    PolygonQueue& queue = *gathering;
+    const ZbRasterBounds b = zbBoundsOf(queue.room(count), count); // the room it was written into
+    if (!zbMayCover(b)) return;                                   // nothing to fill: left uncommitted
+    queue.commit(color, count, b.lo, b.hi, b.right - b.left);
+    if (batchThread && queue.size() >= fullQueue) passFullQueue();
 }
 
-bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count) {
-    PolygonQueue* queue = gathering;
-    if (!queue) return false;
-    queue->add(color, v, count);
-    zbPolygonQueued();
-    return true;
-}
-
-PolygonQueue* zbGatheringQueue() {
-    return gathering;
-}
-
-void zbPolygonQueued() {
-    if (batchThread && gathering->size() >= fullQueue) passFullQueue();
-}
-
-void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user) {
+void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads) {
     const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
     ChunkedDrawing d{count, 0, emit, user, batchTarget(), {}};
-    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && secondThreadPays()) {
-        tiles.reset(d.target.width, d.target.height);
+    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && twoThreads) {
+        zbForgetDepths();
         d.chunk = count / (2 * kChunksPerThread);
         if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
-        try {
-            std::thread second(drawChunks, std::ref(d), 1);
+        ChunkedDrawing* drawing = &d;
+        if (helper.give([drawing](ZbScanScratch&) { drawChunks(*drawing, 1); }, lanes[1].scratch)) {
             drawChunks(d, 0);
-            second.join();
+            helper.stop(); // the helper's chunks are drawn; a share it had not begun is drawn here
             return;
-        } catch (const std::system_error&) {
-            // no thread to be had (nothing was gathered yet): one batch, below
-        }
+        } // no thread to be had (nothing was gathered yet): one batch, below
     }
-    zbBeginBatch();
+    zbBeginBatch(false);
     emit(user, 0, count);
     zbEndBatch();
 }

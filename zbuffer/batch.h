@@ -14,51 +14,30 @@
 // through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
 // chunk's facets while the other draws, and drawing only when every earlier chunk is drawn.
 //
-// A second thread is used only where there is enough work, and only while a core is idle
-// (zbSetSecondThread). Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
-// one thread does everything through the canvas calls, in the order drawing at once makes them. The
-// threads are joined before zbEndBatch and zbDrawChunked return. Batches do not nest: zbBeginBatch inside
+// A second thread is used only where the caller asks for one (twoThreads: on a busy machine it would mostly
+// wait for the scheduler, so a caller asks only while a processor is idle) and where there is enough work.
+// Pixels go straight into the active canvas's image. While a canvas trace or a polygon observer watches,
+// one thread does everything through the canvas calls, in the order drawing at once makes them. The second
+// thread has finished before zbEndBatch and zbDrawChunked return. Batches do not nest: zbBeginBatch inside
 // an open batch only counts, and the matching last zbEndBatch draws. A batch whose raster changed (zbInit)
 // before its end is dropped.
 #pragma once
 
 #include <cstddef>
 
-void zbBeginBatch(); // opens a batch on this thread
-void zbEndBatch();   // scans what the batch still holds and closes it
+void zbBeginBatch(bool twoThreads); // opens a batch on this thread
+void zbEndBatch();                  // scans what the batch still holds and closes it
 
 // Calls emit(user, from, to) for consecutive chunks of [0, count); the facets a chunk sends through
 // zbDrawFacet are drawn after those of every earlier chunk. emit may run on another thread than the
 // caller's, but never on two at once for the same chunk.
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
-void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user);
+void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads);
 
 // The active canvas takes its background colour and the depth buffer is zeroed, the two at once on two
-// cores where that pays. Inside an open batch, once the second thread is done with its queue, the two are
-// cleared on this thread.
-void zbClearPicture();
-
-// When a second thread is used: only while a core is idle (the default: on a busy machine the second
-// thread would mostly wait for the scheduler), always, or never. The picture is the same either way; tests
-// try both.
-enum ZbSecondThread { ZB_SECOND_THREAD_WHEN_IDLE, ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER };
-void zbSetSecondThread(ZbSecondThread use);
+// threads where that pays (twoThreads). Inside an open batch, once the second thread is done with its
+// queue, the two are cleared on this thread.
+void zbClearPicture(bool twoThreads);
 // For tests: a batch's queue is full, and passed on to be scanned, at this many polygons (0: the usual
 // 65536). Short queues make the threads meet often, in the middle of each other's work.
 void zbSetBatchQueueLength(std::size_t polygons);
-
-// Internal to the rasteriser: zbInit calls this so that nothing handed to the batch's second thread is
-// still to be drawn into the buffers it releases.
-void zbWaitForBatchScans();
-// Internal to the rasteriser: the depth buffer was replaced or cleared; what the open batch had learnt of its
-// depths no longer holds.
-void zbForgetDepths();
-// Internal to the rasteriser: queues a polygon that passed the clip test for the thread's open batch or
-// chunk; false when this thread gathers for neither (the caller then draws it at once).
-struct ZbRasterVertex;
-bool zbQueuePolygon(long color, const ZbRasterVertex* v, int count);
-// The same in two steps, for a polygon written into the queue in place: the queue this thread gathers into
-// (null: none), and after a polygon was committed to it, zbPolygonQueued (which passes a full queue on).
-class PolygonQueue;
-PolygonQueue* zbGatheringQueue();
-void zbPolygonQueued();

@@ -5,10 +5,10 @@
 // every corner lands exactly where those two put it; a facet's depths are taken only when it is drawn.
 #include "zbuffer/facets.h"
 
-#include "zbuffer/batch.h"
 #include "zbuffer/facet_clip.h"
-#include "zbuffer/polygon_queue.h"
-#include "zbuffer/polygon_scan.h"
+#include "zbuffer/gathering.h"
+#include "zbuffer/raster_rules.h"
+#include "zbuffer/rasterizer.h"
 #include "zbuffer/projection.h"
 
 #if defined(__SSE2__)
@@ -27,24 +27,21 @@ inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
     set.z[c] = z;
     set.px[c] = prjColumn(x);
     set.py[c] = prjRow(y);
-    set.inside[c] = x >= -1.0 && x <= 1.0 && y >= -1.0 && y <= 1.0 && z >= -1.0 && z <= 1.0; // NaN: no
+    set.inside[c] = zbInUnitCube(x, y, z);
 }
 
 #if defined(__SSE2__)
-// Two corners at once: the same operations on each lane, in the same order. prjToPixel's clamp is a
-// minimum with the last column and a mask of the positive values (which leaves NaN out). Under the OpenGL
-// view's rules, which do not keep the snapshot's pixels, the three divisions by w are one division and
-// three products.
+// Two corners at once: the same operations on each lane, in the same order (projection.h's two-lane
+// mapping, raster_rules.h's two-lane clip test). Under the OpenGL view's rules, which do not keep the
+// snapshot's pixels, the three divisions by w are one division and three products.
 struct TwoCorners {
-    __m128d m[16], one, half, zero, scaleX, scaleY, limitX, limitY;
+    __m128d m[16], one, scaleX, scaleY, limitX, limitY;
     bool reciprocal; // one division by w and three products, where the last bit of a coordinate may differ
     TwoCorners() : reciprocal(zbViewRulesInForce()) {
         for (int k = 0; k < 16; ++k)
             m[k] = _mm_set1_pd(prjMatrix[k]);
         one = _mm_set1_pd(1.0);
-        half = _mm_set1_pd(0.5);
-        zero = _mm_setzero_pd();
-        const int lastX = (prjWidth - 1) << prjSubpixelBits, lastY = (prjHeight - 1) << prjSubpixelBits;
+        const int lastX = prjLastColumn(), lastY = prjLastRow();
         scaleX = _mm_set1_pd(lastX);
         scaleY = _mm_set1_pd(lastY);
         limitX = _mm_set1_pd(lastX > 0 ? lastX : 0);
@@ -54,12 +51,6 @@ struct TwoCorners {
         const __m128d* a = m + 4 * r;
         return _mm_add_pd(
             _mm_add_pd(_mm_add_pd(_mm_mul_pd(a[0], x), _mm_mul_pd(a[1], y)), _mm_mul_pd(a[2], z)), a[3]);
-    }
-    __m128i pixel(__m128d v, __m128d limit) const {
-        return _mm_cvttpd_epi32(_mm_and_pd(_mm_cmpgt_pd(v, zero), _mm_min_pd(v, limit)));
-    }
-    int within(__m128d v) const { // bit per lane: -1 <= v <= 1
-        return _mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(v, _mm_sub_pd(zero, one)), _mm_cmple_pd(v, one)));
     }
     void project(ZbCornerSet& set, int c, const double* wx, const double* wy, const double* wz) const {
         const __m128d x = _mm_loadu_pd(wx), y = _mm_loadu_pd(wy), z = _mm_loadu_pd(wz);
@@ -79,11 +70,10 @@ struct TwoCorners {
         _mm_storeu_pd(set.x + c, nx);
         _mm_storeu_pd(set.y + c, ny);
         _mm_storeu_pd(set.z + c, nz);
-        const __m128d vx = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(nx, one), scaleX), half);
-        const __m128d vy = _mm_mul_pd(half, _mm_mul_pd(_mm_add_pd(ny, one), scaleY));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.px + c), pixel(vx, limitX));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.py + c), pixel(vy, limitY));
-        const int inside = within(nx) & within(ny) & within(nz);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.px + c), prjToPixels(prjColumnsAt(nx, scaleX), limitX));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.py + c), prjToPixels(prjRowsAt(ny, scaleY), limitY));
+        const int inside = _mm_movemask_pd(
+            _mm_and_pd(_mm_and_pd(zbInUnitRange(nx), zbInUnitRange(ny)), zbInUnitRange(nz))); // a bit a lane
         set.inside[c] = inside & 1;
         set.inside[c + 1] = inside >> 1;
     }
@@ -110,20 +100,17 @@ namespace {
 
 // A polygon in NDC (every coordinate within [-1, 1]) queued for this thread, or drawn at once.
 void emitInside(long color, const double (*ndc)[3], int count) {
-    PolygonQueue* queue = zbGatheringQueue();
-    if (queue && !zbPolygonObserved()) {
-        ZbRasterVertex* v = queue->room(count);
+    ZbRasterVertex* v = zbPolygonObserved() ? nullptr : zbSinkRoom(count);
+    if (!v) {
+        zbBeginPolygon(color);
         for (int i = 0; i < count; ++i)
-            prjToRaster(ndc[i][0], ndc[i][1], ndc[i][2], v[i].px, v[i].py, v[i].depth);
-        if (!zbMayCover(v, count)) return; // one row or one column: nothing to fill
-        queue->commit(color, count);
-        zbPolygonQueued();
+            zbAddVertex(ndc[i][0], ndc[i][1], ndc[i][2]);
+        zbEndPolygon();
         return;
     }
-    zbBeginPolygon(color);
     for (int i = 0; i < count; ++i)
-        zbAddVertex(ndc[i][0], ndc[i][1], ndc[i][2]);
-    zbEndPolygon();
+        prjToRaster(ndc[i][0], ndc[i][1], ndc[i][2], v[i].px, v[i].py, v[i].depth);
+    zbSinkCommit(color, count);
 }
 
 // The facet cut to the view volume, in clip coordinates rebuilt from its NDC corners and their w.
@@ -144,27 +131,26 @@ void drawClipped(long color, const ZbCornerSet& set, const int* corners, int cou
 } // namespace
 
 void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count) {
-    if (zbClipsFaces() && count <= ZB_MAX_FACET_CORNERS) {
-        for (int i = 0; i < count; ++i)
-            if (!set.inside[corners[i]]) {
-                drawClipped(color, set, corners, count);
-                return;
-            }
-    }
-    PolygonQueue* queue = zbGatheringQueue();
-    if (queue && !zbPolygonObserved() && count <= ZB_MAX_FACET_CORNERS) { // written into the queue in place
-        ZbRasterVertex* v = queue->room(count);
-        for (int i = 0; i < count; ++i) {
-            const int c = corners[i];
-            if (!set.inside[c]) return; // clipped: dropped whole
-            v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};
-        }
-        queue->commit(color, count);
-        zbPolygonQueued();
+    if (count > ZB_MAX_FACET_CORNERS) return; // no facet has so many
+    bool inside = true;
+    for (int i = 0; i < count; ++i)
+        inside &= set.inside[corners[i]];
+    if (!inside && zbClipsFaces()) {
+        drawClipped(color, set, corners, count);
         return;
     }
-    zbBeginPolygon(color);
-    for (int i = 0; i < count; ++i)
-        zbAddVertex(set.x[corners[i]], set.y[corners[i]], set.z[corners[i]]);
-    zbEndPolygon();
+    ZbRasterVertex* v = zbPolygonObserved() ? nullptr : zbSinkRoom(count);
+    if (!v) { // drawn at once: an observer sees it before the clip test
+        zbBeginPolygon(color);
+        for (int i = 0; i < count; ++i)
+            zbAddVertex(set.x[corners[i]], set.y[corners[i]], set.z[corners[i]]);
+        zbEndPolygon();
+        return;
+    }
+    if (!inside) return; // the clip test drops it whole
+    for (int i = 0; i < count; ++i) { // written into the queue in place
+        const int c = corners[i];
+        v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};
+    }
+    zbSinkCommit(color, count);
 }

@@ -20,7 +20,7 @@
 
 #include "zbuffer/face_view.h"
 #include "zbuffer/projection.h"
-#include "zbuffer/rasterizer.h"
+#include "zbuffer/polygon_observer.h"
 
 constexpr int ZB_MAX_CORNERS = 66;       // a circle's: two rims of 32 and two centres
 constexpr int ZB_MAX_FACET_CORNERS = 32; // a facet's: a circle's disc drawn whole

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "model/model_list.h"
-#include "model/prm.h"
-#include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
-#include "zbuffer/model_cells.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
@@ -21,22 +19,6 @@ void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[
     boxMax[2] = std::fmax(extent.size, extent.highest);
 }
 
-namespace {
-
-std::vector<Prm*> drawn; // the primitives of the picture being drawn, in order; kept between pictures
-
-void drawPrimitives(void*, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i)
-        drawn[i]->drawSolidZbuffer();
-}
-
-} // namespace
-
-void drawModelZbuffer(const Prm* leftOut, bool backToFront) {
-    zbPrimitivesInView(leftOut, backToFront, drawn);
-    if (!drawn.empty()) zbDrawChunked(drawn.size(), drawPrimitives, nullptr);
-}
-
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
                               int height) {
     ModelExtent extent;
@@ -46,27 +28,28 @@ SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double 
 }
 
 std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count) {
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = FNV_OFFSET_BASIS;
     for (std::size_t i = 0; i < count; ++i) {
         for (int b = 0; b < 4; ++b) {
             h ^= (words[i] >> (8 * b)) & 0xFFu;
-            h *= 1099511628211ull;
+            h *= FNV_PRIME;
         }
     }
     return h;
 }
 
-int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels) {
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
+                       bool twoThreads) {
     prjWidth = width;
     prjHeight = height;
     if (!zbInit()) return 0;
     Canvas2D* canvas = c2dCreate(pixels, width, height);
     if (!canvas) return 0;
     Canvas2D* previous = c2dActivate(canvas);
-    c2dBackground(0xBFBFBF);
+    c2dBackground(PICTURE_BACKGROUND);
     c2dClear();
     loadSnapshotCamera(camera);
-    drawModelZbuffer();
+    drawModelZbuffer(nullptr, false, twoThreads);
     c2dKill(canvas);
     c2dActivate(previous);
     return 1;

@@ -16,19 +16,11 @@
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
 
-class Prm;
-
-// The drawSolidZbuffer of every primitive the view volume may reach (model_cells.h) but leftOut's (null:
-// none), from modelHead to the back of the list (backToFront: the other way), through zbDrawChunked
-// (batch.h): a large model's facets are gathered on two threads. Since an equal depth lets the later
-// facet win, back to front keeps the earlier primitive where two lie at the same depth, as OpenGL's
-// less-than depth test does.
-void drawModelZbuffer(const Prm* leftOut = nullptr, bool backToFront = false);
-
-// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom). Sets prjWidth,
-// prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as it was. 1 on success, 0 when
-// the raster cannot be allocated.
-int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels);
+// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom), on two threads where
+// twoThreads says. Sets prjWidth, prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as
+// it was. 1 on success, 0 when the raster cannot be allocated.
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
+                       bool twoThreads);
 
 // An image (row 0 at the bottom) as the bytes of an 8-bit RGB PNG file; false (and no bytes) for no pixels or
 // a size outside 1 to 2^20.
@@ -40,7 +32,9 @@ SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double 
                               int height);
 
 // FNV-1a hash of count 32-bit words, each low byte first: two pictures or depth buffers with equal hashes
-// are taken to be equal, bit for bit.
+// are taken to be equal, bit for bit. Its two constants, for hashes of other things made the same way:
+constexpr std::uint64_t FNV_OFFSET_BASIS = 1469598103934665603ull;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
 
 // Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file, whole or not at all (replaceFile,

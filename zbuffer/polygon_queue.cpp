@@ -1,7 +1,7 @@
 // polygon_queue.cpp - polygons waiting to be scanned (see polygon_queue.h).
 #include "zbuffer/polygon_queue.h"
 
-#include "zbuffer/projection.h"
+#include "zbuffer/raster_rules.h"
 
 #include <algorithm>
 
@@ -35,14 +35,6 @@ void PolygonQueue::add(long color, const ZbRasterVertex* v, int count) {
 }
 
 void PolygonQueue::commit(long color, int count) {
-    const ZbRasterVertex* v = vertices_.get() + vertexCount_;
-    int lo = v[0].py, hi = v[0].py, left = v[0].px, right = v[0].px;
-    for (int i = 1; i < count; ++i) {
-        lo = std::min(lo, v[i].py);
-        hi = std::max(hi, v[i].py);
-        left = std::min(left, v[i].px);
-        right = std::max(right, v[i].px);
-    }
-    const int bits = prjSubpixelBits; // the entry's rows and width are whole pixels
-    commit(color, count, lo >> bits, hi >> bits, (right >> bits) - (left >> bits));
+    const ZbRasterBounds b = zbBoundsOf(vertices_.get() + vertexCount_, count);
+    commit(color, count, b.lo, b.hi, b.right - b.left);
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "zbuffer/polygon_scan.h"
+#include "zbuffer/raster_types.h"
 
 class PolygonQueue {
 public:

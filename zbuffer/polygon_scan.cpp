@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -142,7 +143,8 @@ inline void edgeSlopes(double dx, double dz, double dy, EdgeRecord& e) {
 #endif
 }
 
-// The edge table of a polygon (see zbEdgesOf).
+// The edge table of a polygon whose vertices are whole pixels: its non-horizontal edges, their count, and
+// the overall row range.
 inline int edgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
     int lo = v[0].py, hi = v[0].py, count = 0;
     for (int i = 0; i < n; ++i) {
@@ -231,7 +233,8 @@ inline double depthPerColumn(const ZbRasterVertex* v, int n, int bits) {
     return nz != 0.0 ? -nx / nz : 0.0; // the plane nx x + ny y + nz z = d
 }
 
-// One row's step of the edges (see zbStepEdges).
+// One row's step of the edges active on row y: their crossings appended to out (their count returned);
+// finished edges leave the table (count drops).
 template <class Cross>
 inline int stepEdges(EdgeRecord* edges, int& count, Crossing* out, int y, const Cross& cross) {
     int crossings = 0;
@@ -437,23 +440,25 @@ template <class Runs>
 
 } // namespace
 
-bool zbMayCover(const ZbRasterVertex* v, int n) {
-    const int bits = prjSubpixelBits, row = v[0].py >> bits, column = v[0].px >> bits;
-    bool rows = false, columns = false;
-    for (int i = 1; i < n; ++i) {
-        rows |= (v[i].py >> bits) != row;
-        columns |= (v[i].px >> bits) != column;
+void zbSortCrossings(Crossing* c, int lo, int hi) {
+    for (;;) {
+        const int p = c[(lo + hi) / 2].x;
+        int i = lo, j = hi;
+        do {
+            while (i < hi && c[i].x < p)
+                ++i;
+            while (j > lo && p < c[j].x)
+                --j;
+            if (i <= j) {
+                std::swap(c[i], c[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j) zbSortCrossings(c, lo, j);
+        if (i >= hi) return;
+        lo = i;
     }
-    return rows && columns;
-}
-
-int zbEdgesOf(const ZbRasterVertex* v, int n, EdgeRecord* table, int* ymin, int* ymax) {
-    return prjSubpixelBits ? subpixelEdgesOf(v, n, table, ymin, ymax, prjSubpixelBits)
-                           : edgesOf(v, n, table, ymin, ymax);
-}
-
-int zbStepEdges(EdgeRecord* edges, int& count, Crossing* out, int y) {
-    return stepEdges(edges, count, out, y, WholePixels{});
 }
 
 void zbScanPolygon(const ZbRasterVertex* v, int n, long color, int rowLo, int rowHi, EdgeRecord* edges,

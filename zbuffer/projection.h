@@ -16,6 +16,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // ---- Module state --------------------------------------------------------------------------------------
 extern double prjMatrix[16]; // row by row: element (r, c) at 4 * r + c; identity at start
 extern int prjWidth;         // raster width in pixels; 100 at start
@@ -49,8 +53,8 @@ inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uin
 // 0 and +1 on column W - 1 (the last column is reached only by x = 1 exactly); rows likewise with
 // py = truncate(0.5 * ((y + 1) * (H - 1))). The results are clamped to the raster. With subpixel bits b,
 // W - 1 and H - 1 are (W - 1) * 2^b and (H - 1) * 2^b. Depth is
-// truncate((1 - z) * 2147483647) taken through a 64-bit integer and kept to its low 32 bits: z = -1 (near)
-// gives 4294967294, z = 0 gives 2147483647, z = +1 (far) gives 0.
+// truncate((1 - z) * PRJ_DEPTH_SCALE) taken through a 64-bit integer and kept to its low 32 bits: z = -1
+// (near) gives 4294967294, z = 0 gives 2147483647, z = +1 (far) gives 0.
 inline void prjTransformPoint(double& x, double& y, double& z) {
     const double* m = prjMatrix;
     const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
@@ -75,18 +79,52 @@ inline std::uint32_t prjToDepth(double v) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(v));
 }
 
+// The scales of the mapping: the last column and row (in fractions of a pixel with subpixel bits), and the
+// depth per unit of NDC z.
+constexpr double PRJ_DEPTH_SCALE = 2147483647.0;
+inline int prjLastColumn() {
+    return (prjWidth - 1) << prjSubpixelBits;
+}
+inline int prjLastRow() {
+    return (prjHeight - 1) << prjSubpixelBits;
+}
+// The mapped values before the truncation and the clamp.
+inline double prjColumnAt(double x, double last) {
+    return ((x + 1.0) * last) * 0.5;
+}
+inline double prjRowAt(double y, double last) {
+    return 0.5 * ((y + 1.0) * last);
+}
+inline double prjDepthAt(double z) {
+    return (1.0 - z) * PRJ_DEPTH_SCALE;
+}
+
 // The three parts of prjToRaster, for callers that need only some of them.
 inline int prjColumn(double x) {
-    const int last = (prjWidth - 1) << prjSubpixelBits;
-    return prjToPixel(((x + 1.0) * last) * 0.5, last);
+    const int last = prjLastColumn();
+    return prjToPixel(prjColumnAt(x, last), last);
 }
 inline int prjRow(double y) {
-    const int last = (prjHeight - 1) << prjSubpixelBits;
-    return prjToPixel(0.5 * ((y + 1.0) * last), last);
+    const int last = prjLastRow();
+    return prjToPixel(prjRowAt(y, last), last);
 }
 inline std::uint32_t prjDepth(double z) {
-    return prjToDepth((1.0 - z) * 2147483647.0);
+    return prjToDepth(prjDepthAt(z));
 }
+
+#if defined(__SSE2__)
+// The same for two points at once: the same operations on each lane, in the same order. The clamp is a
+// minimum with the last column and a mask of the positive values (which leaves NaN out).
+inline __m128d prjColumnsAt(__m128d x, __m128d last) {
+    return _mm_mul_pd(_mm_mul_pd(_mm_add_pd(x, _mm_set1_pd(1.0)), last), _mm_set1_pd(0.5));
+}
+inline __m128d prjRowsAt(__m128d y, __m128d last) {
+    return _mm_mul_pd(_mm_set1_pd(0.5), _mm_mul_pd(_mm_add_pd(y, _mm_set1_pd(1.0)), last));
+}
+inline __m128i prjToPixels(__m128d v, __m128d last) { // two int32 in the low half
+    return _mm_cvttpd_epi32(_mm_and_pd(_mm_cmpgt_pd(v, _mm_setzero_pd()), _mm_min_pd(v, last)));
+}
+#endif
 
 inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth) {
     px = prjColumn(x);

@@ -8,17 +8,6 @@
 #include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
 
-ZbScanTarget zbDrawingTarget() {
-    ZbScanTarget target = zbBufferTarget();
-    const Canvas2D* canvas = c2dActiveCanvas;
-    if (target.depth && canvas && !canvas->trace) {
-        target.image = canvas->pixels;
-        target.imageWidth = canvas->width;
-        target.imageHeight = canvas->height;
-    }
-    return target;
-}
-
 namespace {
 
 // Whether the tiles show every row lo .. hi of the polygon hidden. Its depths never exceed the nearest of its
@@ -76,6 +65,9 @@ bool onTileRows(int lo, int hi, int height) {
     return lo % DepthTiles::TILE_ROWS == 0 && ((hi + 1) % DepthTiles::TILE_ROWS == 0 || hi == height - 1);
 }
 
+// The columns a row's filling takes in the time of stepping its edges once: zbSplitRows's unit of work.
+constexpr int kColumnsPerUnit = 8;
+
 // The stop flag of a scan is looked at once in this many polygons.
 constexpr std::size_t kStopLook = 256;
 
@@ -114,14 +106,14 @@ ZbQueuePart zbScanQueue(const ZbQueuePart& part, const ZbScanTarget& whole, int 
 
 int zbSplitRows(const ZbQueuePart* parts, int partCount, int height, long long minWork, int slabs,
                 int* bounds) {
-    // a polygon's work on a row: stepping its edges, and about one unit per 8 columns of filling
+    // a polygon's work on a row: stepping its edges, and about one unit per kColumnsPerUnit of filling
     static thread_local std::vector<long long> starts; // per row: work starting minus work ended
     starts.assign(static_cast<std::size_t>(height) + 1, 0);
     long long total = 0;
     for (int p = 0; p < partCount; ++p) {
         const PolygonQueue& q = *parts[p].queue;
         for (const PolygonQueue::Entry* e = q.begin() + parts[p].entry; e < q.end(); ++e) {
-            const long long perRow = 1 + e->width / 8;
+            const long long perRow = 1 + e->width / kColumnsPerUnit;
             starts[e->ymin] += perRow;
             starts[e->ymax + 1] -= perRow;
             total += perRow * (e->ymax - e->ymin + 1);

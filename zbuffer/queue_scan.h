@@ -7,16 +7,7 @@
 
 #include "zbuffer/polygon_queue.h"
 #include "zbuffer/polygon_scan.h"
-
-// Edge table and crossings of one scanning thread, kept between pictures.
-struct ZbScanScratch {
-    std::vector<EdgeRecord> edges;
-    std::vector<Crossing> crossings;
-};
-
-// Where queued polygons are drawn: the depth buffer (depth null while none fits the raster), and the active
-// canvas's image unless a trace watches the canvas calls (image null: through the canvas, in order).
-ZbScanTarget zbDrawingTarget();
+#include "zbuffer/raster_types.h"
 
 // A queue's polygons from one of them to the end: the index of that polygon and of its first vertex.
 struct ZbQueuePart {

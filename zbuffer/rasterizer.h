@@ -16,28 +16,16 @@
 
 #include <cstdint>
 
+#include "zbuffer/depth_buffer.h"
+#include "zbuffer/polygon_observer.h"
+#include "zbuffer/polygon_scan.h"
+#include "zbuffer/raster_types.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// One non-horizontal polygon edge, walked from its upper end down.
-struct EdgeRecord {
-    std::int32_t ymax; // upper raster row (excluded from the edge's rows)
-    std::int32_t ymin; // lower raster row (included)
-    double x;          // raster column; starts at the column of the upper end
-    double dxdy;       // column change per row
-    double z;          // depth; starts at the depth of the upper end
-    double dzdy;       // depth change per row
-};
-
-// Where an edge crosses the current row.
-struct Crossing {
-    std::int32_t x; // column, truncated toward zero
-    double z;       // depth
-};
-
 // ---- Module state -----------------------------------------------------------------------------------------
-extern std::uint32_t* zbDepthBuffer; // prjWidth x prjHeight depths, row by row from the bottom; null: none
 extern double* zbVertices;           // current polygon, x y z per vertex (NDC)
 extern int zbVertexCount;
 extern int zbVertexCapacity;    // 10 after zbInit; doubles when a vertex is added to a full list
@@ -55,24 +43,9 @@ void zbBeginPolygon(long color);                       // new polygon; also the 
 inline void zbAddVertex(double x, double y, double z); // appends an NDC vertex
 void zbEndPolygon();                                   // clip test, then scan conversion
 
-// ---- Observing, for tests ---------------------------------------------------------------------------------
-// The observer is called by zbEndPolygon with every polygon it receives while a depth buffer exists, before
-// the clip test: its colour, vertex count and vertices (x y z each, NDC). Null stops it.
-using ZbPolygonObserver = void (*)(void* user, long color, int count, const double* vertices);
-void zbSetPolygonObserver(ZbPolygonObserver fn, void* user);
-extern ZbPolygonObserver zbObserver; // the observer set, or null
-inline bool zbPolygonObserved() {
-    return zbObserver != nullptr;
-}
 
 // ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
-// Fills zbEdgeTable from the current polygon; returns the edge count and the overall row range.
-int zbBuildEdges(int* ymin, int* ymax);
-void zbScanConvert(); // fills the current polygon (no clip test)
-// Advances the edges active on row y and appends their crossings to zbCrossings; returns the crossing count.
-// Finished edges are removed from the table (*edgeCount drops).
-int zbUpdateEdges(int y, int* edgeCount);
-void zbSortCrossings(Crossing* crossings, int lo, int hi);           // ascending column on [lo, hi]
+void zbScanConvert(); // fills the current polygon at once (no clip test)
 void zbFillSpan(int y, const Crossing& left, const Crossing& right); // columns left.x + 1 .. right.x
 
 // ---- Inline body: runs once per vertex ----------------------------------------------------------------------
@@ -86,7 +59,7 @@ inline void zbAddVertex(double x, double y, double z) {
     }
     double* v = zbVertices + 3 * zbVertexCount++;
 #if defined(__SSE2__)
-    _mm_storeu_pd(v, _mm_set_pd(y, x)); // x and y in one write, as the batch reads them
+    _mm_storeu_pd(v, _mm_set_pd(y, x)); // x and y in one write, as the clip test reads them
 #else
     v[0] = x;
     v[1] = y;

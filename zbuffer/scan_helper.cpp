@@ -61,3 +61,8 @@ void ScanHelper::run() {
         changed_.notify_all();
     }
 }
+
+ScanHelper& zbHelperThread() {
+    static ScanHelper helper; // made on first use, safely on any thread
+    return helper;
+}

@@ -1,5 +1,5 @@
 // scan_helper.h - a second thread that does scanning jobs handed to it, one at a time, while the thread
-// that hands them over goes on (internal to the batches, batch.h).
+// that hands them over goes on (internal to the rasteriser: the batches and the depth buffer).
 //
 // Order is the caller's business: it hands over a job only when what the helper does and what the caller
 // does next touch different rows, or after settle(). A job the helper has not begun when the caller settles
@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "zbuffer/queue_scan.h"
+#include "zbuffer/raster_types.h"
 
 class ScanHelper {
 public:
@@ -42,3 +42,7 @@ private:
     bool quit_ = false;
     ZbScanScratch scratch_;
 };
+
+// The process's one second thread: the batches' and the chunked drawings' (batch.h). The depth buffer
+// settles it before it is released (depth_buffer.h).
+ScanHelper& zbHelperThread();

@@ -8,6 +8,7 @@
 #include "model/model_list.h"
 #include "toolkit/toolkit.h"
 #include "zbuffer/canvas2d_tk.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -22,7 +23,6 @@ namespace {
 const char* const kRedrawName = "Prj::DspZbufferCanvas";
 const char* const kKeyName = "Prj::ZbufferKey";
 constexpr int kCtrlS = 19;             // the toolkit's code of Ctrl+S
-constexpr long kBackground = 0xBFBFBF; // grey 191
 
 char rasterSize[32]; // the canvas's "RASTERSIZE", "WxH"
 int snapshotWidth = 0, snapshotHeight = 0;
@@ -76,7 +76,7 @@ void renderSnapshot() {
     c2dActivate(snapshotCdCanvas);
     int width = 0, height = 0;
     c2dGetSize(&width, &height);
-    c2dBackground(kBackground);
+    c2dBackground(PICTURE_BACKGROUND);
     c2dClear();
     // A fresh depth buffer for every picture: depths of an earlier camera must not hide this one's facets.
     prjWidth = snapshotWidth;
@@ -85,5 +85,5 @@ void renderSnapshot() {
     SnapshotCamera camera{};
     if (!snapshotCameraFromGL(camera)) return; // a singular model-view: nothing can be seen
     loadSnapshotCamera(camera);
-    drawModelZbuffer();
+    drawModelZbuffer(nullptr, false, tkProcessorIdle()); // a second thread only beside an idle processor
 }

@@ -68,7 +68,7 @@ void loadCamera(int width, int height) {
 
 double frame() {
     const double start = seconds();
-    drawModelScene();
+    drawModelScene(true);
     glFinish();
     return seconds() - start;
 }

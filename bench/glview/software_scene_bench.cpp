@@ -75,7 +75,7 @@ double processSeconds() {
 
 double frame() {
     const double start = seconds();
-    drawModelScene();
+    drawModelScene(true);
     glFinish();
     return seconds() - start;
 }
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     snapshotCameraFromGL(camera);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
     double start = seconds();
-    renderModelPicture(camera, width, height, pixels.data());
+    renderModelPicture(camera, width, height, pixels.data(), true);
     const double snapshot = seconds() - start;
     insideModel(width, height);
     const double close = medianFrame(count);

@@ -16,6 +16,7 @@
 #include "model/model_list.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -28,12 +29,12 @@ using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
     c2dBackground(0xBFBFBF);
-    zbClearPicture();
+    zbClearPicture(true);
 }
 
 void renderOurs(const BenchScene& scene, bool batch = true) {
     clearPicture();
-    if (batch) zbBeginBatch();
+    if (batch) zbBeginBatch(true);
     for (const Facet& f : scene.facets) {
         zbBeginPolygon(f.color);
         for (int i = 0; i < f.count; ++i) {
@@ -111,7 +112,7 @@ void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
     c2dActivate(canvas);
     for (auto _ : state) {
         clearPicture();
-        drawModelZbuffer();
+        drawModelZbuffer(nullptr, false, true);
         benchmark::DoNotOptimize(image.data());
     }
     const std::vector<std::uint32_t> fromPrimitives = image;

@@ -32,6 +32,7 @@
 #include "examples/vgl_demo/demo_cylinders.h"
 #include "examples/vgl_demo/demo_log.h"
 #include "examples/vgl_demo/demo_scene.h"
+#include "toolkit/tk_keys.h"
 #include "toolkit/toolkit.h"
 #include "vgl/VglCamera.h"
 #include "vgl/VglCanvas.h"
@@ -43,8 +44,9 @@
 
 namespace {
 
-constexpr int kCtrlC = 3, kCtrlD = 4, kCtrlM = 13, kCtrlN = 14, kCtrlQ = 17, kCtrlS = 19, kCtrlW = 23,
-              kCtrlX = 24, kCtrlZ = 26, kEscape = 27;
+constexpr int kCtrlC = tkCtrl('C'), kCtrlD = tkCtrl('D'), kCtrlM = tkCtrl('M'), kCtrlN = tkCtrl('N'),
+              kCtrlQ = tkCtrl('Q'), kCtrlS = tkCtrl('S'), kCtrlW = tkCtrl('W'), kCtrlX = tkCtrl('X'),
+              kCtrlZ = tkCtrl('Z'), kEscape = TK_K_ESC;
 constexpr unsigned kSceneList = 1; // the cylinders' display list
 constexpr double kFpsPeriod = 2.0; // seconds between fps lines
 

@@ -1,5 +1,6 @@
 // VglManipHandler.cpp - see VglManipHandler.h.
 #include "vgl/handlers/VglManipHandler.h"
+#include "vgl/VglKeys.h"
 
 #include "vgl/VglCamera.h"
 #include "vgl/VglNotifier.h"
@@ -87,18 +88,18 @@ void VglManipHandler::ScaleAboutCenter(VglCamera* camera, float f) {
 
 int VglManipHandler::OnMouseMotion(int button, float x, float y) {
     VglCamera* camera = canvas ? canvas->GetCamera() : nullptr;
-    if (!camera || button == 0) return 1;
+    if (!camera || button == VGL_BUTTON_NONE) return 1;
     const bool ctrl = GetNotifier() && GetNotifier()->GetCtrlDown();
     float dx = x - GetLastX(), dy = y - GetLastY();
-    if (button == 1) {
+    if (button == VGL_BUTTON_LEFT) {
         if (ctrl) VglAxisLock(axisLock, dx, dy);
         Turn(camera, dx, dy);
-    } else if (button == 2) {
+    } else if (button == VGL_BUTTON_MIDDLE) {
         if (ctrl) VglAxisLock(axisLock, dx, dy);
         camera->Pan(dx, dy, 0.0f);
-    } else if (button == 3 && ctrl) {
+    } else if (button == VGL_BUTTON_RIGHT && ctrl) {
         ScaleAboutCenter(camera, VglScaleFactor(VglDominant(dx, dy)));
-    } else if (button == 3) {
+    } else if (button == VGL_BUTTON_RIGHT) {
         Twist(camera, x, y);
     }
     canvas->PostRedraw();
@@ -117,7 +118,7 @@ int VglManipHandler::OnMouseButton(int button, int pressed, float, float) {
     }
     StopSpin();
     const bool ctrl = hub && hub->GetCtrlDown();
-    if (GetSpecifier() && (button == 2 || (button == 3 && ctrl))) GetSpecifier()->UpdateCenter();
+    if (GetSpecifier() && (button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl))) GetSpecifier()->UpdateCenter();
     canvas->PostRedraw();
     return 1;
 }

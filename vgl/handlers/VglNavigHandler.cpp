@@ -136,8 +136,8 @@ bool VglNavigHandler::IsDirectionRequested(int i) {
     if (i < 0 || i >= kDirectionCount) return false;
     if (KeyHeld(kDirectionKeys[i][0]) || KeyHeld(kDirectionKeys[i][1])) return true;
     const int button = GetNotifier() ? GetNotifier()->GetButton() : 0;
-    if (i == kForward) return look.IsOn() && button == 1;
-    if (i == kBackward) return look.IsOn() && button == 3;
+    if (i == kForward) return look.IsOn() && button == VGL_BUTTON_LEFT;
+    if (i == kBackward) return look.IsOn() && button == VGL_BUTTON_RIGHT;
     return false;
 }
 
@@ -210,8 +210,8 @@ int VglNavigHandler::OnMouseButton(int button, int pressed, float x, float y) {
         return 1;
     }
     if (!Camera() || !AcceptButtonPress(button, x, y) || !look.IsOn()) return 1;
-    if (button == 1) StartMove(kForward);
-    if (button == 3) StartMove(kBackward);
+    if (button == VGL_BUTTON_LEFT) StartMove(kForward);
+    if (button == VGL_BUTTON_RIGHT) StartMove(kBackward);
     return 1;
 }
 
@@ -228,7 +228,7 @@ void VglNavigHandler::Look(VglCamera* camera, float dx, float dy) {
 
 // The right-button gestures about the focal point; false when the button has none.
 bool VglNavigHandler::Track(VglCamera* camera, int button, float x, float y) {
-    if (button != 3) return false;
+    if (button != VGL_BUTTON_RIGHT) return false;
     const float lx = GetLastX(), ly = GetLastY();
     if (GetNotifier() && GetNotifier()->GetCtrlDown()) {
         const float f = VglScaleFactor(VglDominant(x - lx, y - ly));
@@ -246,7 +246,7 @@ int VglNavigHandler::OnMouseMotion(int button, float x, float y) {
     if (!camera || !AcceptMotion(button, x, y)) return 1;
     const float lx = GetLastX(), ly = GetLastY();
     if (!look.Filter(lx, ly)) return 1;
-    if (look.IsOn() || walking || button == 1) {
+    if (look.IsOn() || walking || button == VGL_BUTTON_LEFT) {
         Look(camera, x - lx, y - ly);
     } else if (moving || !Track(camera, button, x, y)) {
         return 1;

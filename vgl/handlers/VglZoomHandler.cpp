@@ -1,5 +1,6 @@
 // VglZoomHandler.cpp - see VglZoomHandler.h.
 #include "vgl/handlers/VglZoomHandler.h"
+#include "vgl/VglKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,13 +99,13 @@ int VglZoomHandler::OnMouseButton(int button, int pressed, float x, float y) {
     if (!Camera()) return 1;
     axisLock = VGL_LOCK_NONE;
     const bool ctrl = GetNotifier() && GetNotifier()->GetCtrlDown();
-    if (button == 1 && pressed) {
+    if (button == VGL_BUTTON_LEFT && pressed) {
         window.Begin(ctrl, x, y);
-    } else if (button == 1) {
+    } else if (button == VGL_BUTTON_LEFT) {
         EndBox(x, y);
-    } else if (button == 2) {
+    } else if (button == VGL_BUTTON_MIDDLE) {
         Redraw();
-    } else if (button == 3 && !pressed && !ctrl) {
+    } else if (button == VGL_BUTTON_RIGHT && !pressed && !ctrl) {
         StepHistory();
     }
     return 1;
@@ -114,13 +115,13 @@ int VglZoomHandler::OnMouseMotion(int button, float x, float y) {
     if (!Camera()) return 1;
     const bool ctrl = GetNotifier() && GetNotifier()->GetCtrlDown();
     float dx = x - GetLastX(), dy = y - GetLastY();
-    if (button == 1) {
+    if (button == VGL_BUTTON_LEFT) {
         window.Update(x, y);
-    } else if (button == 2) {
+    } else if (button == VGL_BUTTON_MIDDLE) {
         if (ctrl) VglAxisLock(axisLock, dx, dy);
         ZoomPan(dx, dy);
         Redraw();
-    } else if (button == 3 && ctrl) {
+    } else if (button == VGL_BUTTON_RIGHT && ctrl) {
         ZoomScale(VglScaleFactor(VglDominant(dx, dy)));
         Redraw();
     }

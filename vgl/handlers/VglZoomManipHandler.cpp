@@ -1,5 +1,6 @@
 // VglZoomManipHandler.cpp - see VglZoomManipHandler.h.
 #include "vgl/handlers/VglZoomManipHandler.h"
+#include "vgl/VglKeys.h"
 
 #include "vgl/VglCamera.h"
 #include "vgl/VglNotifier.h"
@@ -26,7 +27,7 @@ void VglZoomManipHandler::SetCenterRenderFunc(VglRenderFunc fn, void* data) {
 int VglZoomManipHandler::OnMouseButton(int button, int pressed, float x, float y) {
     const int result = VglZoomHandler::OnMouseButton(button, pressed, x, y);
     const bool ctrl = GetNotifier() && GetNotifier()->GetCtrlDown();
-    if (!pressed && (button == 1 || button == 2 || (button == 3 && ctrl))) UpdateCenter();
+    if (!pressed && (button == VGL_BUTTON_LEFT || button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl))) UpdateCenter();
     return result;
 }
 

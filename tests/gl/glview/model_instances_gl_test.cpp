@@ -44,12 +44,12 @@ protected:
     }
     void loadView(const ModelView& v) { loadModelView(v, kSize); }
     std::vector<std::uint32_t> byInstances() {
-        drawModelScene();
+        drawModelScene(true);
         return gl->pixels();
     }
     std::vector<std::uint32_t> fromLists() {
         instancedModelMinimum = LONG_MAX;
-        drawModelScene();
+        drawModelScene(true);
         instancedModelMinimum = 0;
         return gl->pixels();
     }

@@ -45,13 +45,13 @@ protected:
         noteSceneButton(false);
     }
     std::vector<std::uint32_t> software() {
-        drawModelScene();
+        drawModelScene(true);
         return big.pixels();
     }
     std::vector<std::uint32_t> opengl() {
         softwareSceneMinimum = LONG_MAX;
         modelListValid = 0;
-        drawModelScene();
+        drawModelScene(true);
         softwareSceneMinimum = 0;
         modelListValid = 0;
         return big.pixels();

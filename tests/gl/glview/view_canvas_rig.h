@@ -71,6 +71,6 @@ private:
         if (helpOverlayWanted())
             drawHelpOverlay();
         else
-            drawModelScene();
+            drawModelScene(true);
     }
 };

@@ -20,6 +20,7 @@
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -42,7 +43,7 @@ std::vector<std::uint32_t> renderOurs(const SnapshotCamera& camera) {
     c2dClear();
     loadSnapshotCamera(camera);
     zbLight[0] = zbLight[1] = zbLight[2] = 0.0;
-    drawModelZbuffer();
+    drawModelZbuffer(nullptr, false, true);
     c2dKill(canvas);
     return image;
 }

@@ -9,6 +9,7 @@
 #include "zbuffer/batch.h"
 #include "zbuffer/facets.h"
 #include "zbuffer/polygon_scan.h"
+#include "zbuffer/raster_rules.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(TinyRaster, PolygonsInOneColumnOrOneRowCoverNothing) {
         for (int i = 0; i < n; ++i)
             v[i] = column ? ZbRasterVertex{fixed, cell(rng), depth(rng)}
                           : ZbRasterVertex{cell(rng), fixed, depth(rng)};
-        ASSERT_FALSE(zbMayCover(v, n));
+        ASSERT_FALSE(zbMayCover(zbBoundsOf(v, n)));
         zbScanPolygon(v, n, kRed, 0, 15, edges, crossings, target);
     }
     EXPECT_TRUE(calls.empty());
@@ -134,7 +135,7 @@ TEST_F(Batches, DrawWhatDrawingAtOnceDrawsWithTheSameCalls) {
     c2dKill(canvas);
     open(10, 10);
     calls.clear();
-    zbBeginBatch();
+    zbBeginBatch(false);
     draw();
     EXPECT_TRUE(calls.empty()); // nothing yet
     zbEndBatch();
@@ -183,7 +184,7 @@ TEST_F(TinyRaster, BatchDropsAndMapsPolygonsAsDrawingAtOnceDoes) {
     c2dKill(canvas);
     open(23, 17);
     calls.clear();
-    zbBeginBatch();
+    zbBeginBatch(false);
     drawAll();
     zbEndBatch();
     EXPECT_EQ(calls, atOnceCalls);
@@ -205,7 +206,7 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
         polygon(0x0000FF, {{5, 30, -1e-9}, {25, 31, -1e-9}, {15, 45, -1e-9}}, 63); // barely nearer
     };
     for (const bool watched : {true, false}) {
-        for (const ZbSecondThread use : {ZB_SECOND_THREAD_ALWAYS, ZB_SECOND_THREAD_NEVER}) {
+        for (const bool use : {true, false}) { // a second thread, or none
             open(64, 48);
             if (!watched) c2dSetTrace(nullptr, nullptr);
             calls.clear();
@@ -219,11 +220,9 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
             open(64, 48);
             if (!watched) c2dSetTrace(nullptr, nullptr);
             calls.clear();
-            zbSetSecondThread(use);
-            zbBeginBatch();
+            zbBeginBatch(use);
             draw();
             zbEndBatch();
-            zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
             EXPECT_EQ(image, atOnceImage) << watched << use;
             EXPECT_EQ(depths(), atOnceDepths) << watched << use;
             EXPECT_EQ(calls, atOnceCalls) << watched << use;
@@ -235,8 +234,8 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
 
 TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
     open(10, 10);
-    zbBeginBatch();
-    zbBeginBatch();
+    zbBeginBatch(false);
+    zbBeginBatch(false);
     draw();
     zbEndBatch();
     EXPECT_EQ(depths(), std::vector<std::uint32_t>(100, 0u));
@@ -247,7 +246,7 @@ TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
 
 TEST_F(Batches, BatchIsDroppedWhenTheRasterChangedBeforeItsEnd) {
     open(10, 10);
-    zbBeginBatch();
+    zbBeginBatch(false);
     draw();
     prjWidth = prjHeight = 4; // smaller: the queued rows and columns no longer exist
     ASSERT_EQ(zbInit(), 1);
@@ -261,22 +260,18 @@ TEST_F(Batches, BatchIsDroppedWhenTheRasterChangedBeforeItsEnd) {
 TEST_F(Batches, ClearPictureTakesTheBackgroundAndZeroesEveryDepth) {
     const struct {
         int width, height;
-        ZbSecondThread use;
+        bool twoThreads;
         bool inBatch;
-    } cases[] = {{1024, 512, ZB_SECOND_THREAD_ALWAYS, false},
-                 {1024, 512, ZB_SECOND_THREAD_NEVER, false},
-                 {10, 10, ZB_SECOND_THREAD_ALWAYS, true}};
+    } cases[] = {{1024, 512, true, false}, {1024, 512, false, false}, {10, 10, true, true}};
     for (const auto& c : cases) {
         open(c.width, c.height);
         c2dSetTrace(nullptr, nullptr);
         polygon(0xFF0000, {{0, 0, 0.2}, {9, 1, 0.2}, {5, 9, 0.2}}, 9);
         ASSERT_NE(depths(), std::vector<std::uint32_t>(image.size(), 0u));
-        zbSetSecondThread(c.use);
-        if (c.inBatch) zbBeginBatch();
+        if (c.inBatch) zbBeginBatch(c.twoThreads);
         c2dBackground(0x123456);
-        zbClearPicture();
+        zbClearPicture(c.twoThreads);
         if (c.inBatch) zbEndBatch();
-        zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
         EXPECT_EQ(image, std::vector<std::uint32_t>(image.size(), 0x123456u)) << c.width << "x" << c.height;
         EXPECT_EQ(depths(), std::vector<std::uint32_t>(image.size(), 0u)) << c.width << "x" << c.height;
         c2dKill(canvas);

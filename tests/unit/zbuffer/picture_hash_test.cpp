@@ -22,6 +22,7 @@
 #include "unit/zbuffer/test_scenes.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/canvas2d.h"
+#include "zbuffer/model_drawing.h"
 #include "zbuffer/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -42,12 +43,10 @@ Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height) 
 Hashes renderModel(const SnapshotCamera& camera, int width, int height) {
     Hashes result[2];
     for (int pass = 0; pass < 2; ++pass) {
-        zbSetSecondThread(pass == 0 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
         std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
-        EXPECT_EQ(renderModelPicture(camera, width, height, image.data()), 1);
+        EXPECT_EQ(renderModelPicture(camera, width, height, image.data(), pass == 0), 1);
         result[pass] = hashesOf(image, width, height);
     }
-    zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
     EXPECT_TRUE(result[0].image == result[1].image && result[0].depth == result[1].depth)
         << "one thread and two draw different pictures";
     return result[0];
@@ -247,8 +246,7 @@ TEST_F(PictureHashes, PolygonSoup) {
         // at once; in a batch with a second thread; with none; with a second thread and queues so short
         // that the threads meet often, in the middle of a queue
         for (const int mode : {0, 1, 2, 3}) {
-            const bool batch = mode > 0;
-            zbSetSecondThread(mode == 1 || mode == 3 ? ZB_SECOND_THREAD_ALWAYS : ZB_SECOND_THREAD_NEVER);
+            const bool batch = mode > 0, twoThreads = mode == 1 || mode == 3;
             zbSetBatchQueueLength(mode == 3 ? 600 : 0);
             prjWidth = c.width;
             prjHeight = c.height;
@@ -257,7 +255,7 @@ TEST_F(PictureHashes, PolygonSoup) {
             Canvas2D* canvas = c2dCreate(image.data(), c.width, c.height);
             Canvas2D* previous = c2dActivate(canvas);
             std::mt19937 rng(c.seed);
-            if (batch) zbBeginBatch();
+            if (batch) zbBeginBatch(twoThreads);
             drawPolygonSoup(rng, c.polygons);
             if (batch) zbEndBatch();
             c2dActivate(previous);
@@ -267,7 +265,6 @@ TEST_F(PictureHashes, PolygonSoup) {
                   hashesOf(image, c.width, c.height), c.expected);
         }
     }
-    zbSetSecondThread(ZB_SECOND_THREAD_WHEN_IDLE);
     zbSetBatchQueueLength(0);
 }
 
@@ -277,7 +274,7 @@ void hashCall(void* user, int op, int x1, int y1, int x2, int y2, std::uint32_t 
     for (const std::uint32_t word :
          {static_cast<std::uint32_t>(op), static_cast<std::uint32_t>(x1), static_cast<std::uint32_t>(y1),
           static_cast<std::uint32_t>(x2), static_cast<std::uint32_t>(y2), color})
-        h = pictureHash(&word, 1) ^ (h * 1099511628211ull);
+        h = pictureHash(&word, 1) ^ (h * FNV_PRIME);
 }
 
 // The camera these call sequences were pinned with: the model's box in the plane, z from 0 up to the larger
@@ -319,10 +316,10 @@ TEST_F(PictureHashes, CanvasCallsWhileWatched) {
         std::vector<std::uint32_t> image(static_cast<std::size_t>(c.width) * c.height);
         Canvas2D* canvas = c2dCreate(image.data(), c.width, c.height);
         Canvas2D* previous = c2dActivate(canvas);
-        std::uint64_t calls = 1469598103934665603ull;
+        std::uint64_t calls = FNV_OFFSET_BASIS;
         c2dSetTrace(hashCall, &calls);
         loadSnapshotCamera(pinnedCallsCamera(c.width, c.height));
-        drawModelZbuffer();
+        drawModelZbuffer(nullptr, false, false);
         c2dActivate(previous);
         c2dKill(canvas);
         EXPECT_EQ(calls, c.expected) << c.name << ": got 0x" << std::hex << calls << "ull";

@@ -12,6 +12,7 @@
 
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"
+#include "zbuffer/raster_rules.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(SubpixelScan, APolygonBetweenTwoRowsOrTwoColumnsFillsNothing) {
         EdgeRecord edges[4];
         Crossing cross[4];
         const ZbScanTarget target{depths.data(), kWidth, kHeight, image.data(), kWidth, kHeight, nullptr};
-        EXPECT_FALSE(zbMayCover(v, 3));
+        EXPECT_FALSE(zbMayCover(zbBoundsOf(v, 3)));
         zbScanPolygon(v, 3, 0xFFFFFF, 0, kHeight - 1, edges, cross, target);
         EXPECT_EQ(std::count(image.begin(), image.end(), 0u), kWidth * kHeight);
     }
