@@ -97,7 +97,8 @@ void onCanvasButton(int button, int pressed, float x, float y, void*) {
     if (noteSceneButton(pressed == 1)) vgl_post_redraw(viewCanvas); // the full frame after coarse ones
     const bool leftPress = button == VGL_BUTTON_LEFT && pressed == 1;
     if (!leftPress) {
-        if (button == VGL_BUTTON_LEFT && measurement.IsArmed()) return; // the measured text stays after the release
+        if (button == VGL_BUTTON_LEFT && measurement.IsArmed())
+            return; // the measured text stays after the release
         tkSetAttribute(statusLabel, "TITLE", statusBlank);
         return;
     }

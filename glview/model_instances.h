@@ -4,9 +4,9 @@
 // primitive; a long run of instances that hold only circles, or only quadrilaterals, is drawn with that
 // part of the mesh alone.
 //
-// A display list of a large model holds every vertex (about 3.5 KB per primitive) and takes long to compile;
-// the records take 144 bytes each, are written at once, and a change to one primitive rewrites its record
-// alone. The draw keeps the model list's order, primitive after primitive, as drawing them one by one does:
+// A display list of a large model holds every vertex (its size per primitive: scene_gl.h) and takes long to
+// compile; the records take 144 bytes each, are written at once, and a change to one primitive rewrites its
+// record alone. The draw keeps the model list's order, primitive after primitive, as drawing them one by one does:
 // where two faces lie at the same depth the earlier one stays. The selected primitive is drawn in its place
 // with its faces pushed back (polygon offset 1, 1) and its unlit red edges drawn at once after them.
 //

@@ -20,9 +20,10 @@ constexpr unsigned MODEL_LIST = 1; // the display list that holds the model
 void setUpSceneGL();
 // Models of at least this many primitives are drawn by instances (model_instances.h) where the context can
 // and the scene's lighting is set up; smaller ones, and every model elsewhere, from display lists. Both draw
-// the same pixels. Lists hold about 2.9 KB per primitive and compile at about 50,000 primitives a second;
-// from here on instances redraw as fast or faster (on Mesa's software renderer), take 144 bytes for a
-// primitive or for a circle and the quadrilateral after it, and are written at once.
+// the same pixels. Lists hold about 2.5 KB per primitive (resident memory from a 10,000 to a 100,000
+// primitive grid, scene_list_bench) and compile at about 50,000 primitives a second; from here on instances
+// redraw as fast or faster (on Mesa's software renderer), take 144 bytes for a primitive or for a circle and
+// the quadrilateral after it, and are written at once.
 constexpr long INSTANCED_MODEL_MINIMUM = 10000;
 extern long instancedModelMinimum; // INSTANCED_MODEL_MINIMUM; tests and benchmarks change it
 

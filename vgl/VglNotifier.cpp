@@ -170,7 +170,8 @@ void VglNotifier::KeyEvent(int key, int pressed, float x, float y, int ctrl, int
 // is not dispatched when none was, so after a chord the second release goes unreported.
 void VglNotifier::ButtonEvent(int b, int pressed, float x, float y, int ctrl, int shift) {
     if (pressed == 1) {
-        const bool chord = (b == VGL_BUTTON_LEFT && button == VGL_BUTTON_RIGHT) || (b == VGL_BUTTON_RIGHT && button == VGL_BUTTON_LEFT);
+        const bool chord = (b == VGL_BUTTON_LEFT && button == VGL_BUTTON_RIGHT) ||
+                           (b == VGL_BUTTON_RIGHT && button == VGL_BUTTON_LEFT);
         button = chord ? VGL_BUTTON_MIDDLE : b;
         pressX = x;
         pressY = y;

@@ -77,7 +77,7 @@ int batchDepth = 0;
 int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
 int batchLane = 0;                   // the lane it gathers into
 bool batchShares = false;            // it may give work to a second thread
-std::size_t fullQueue = kFullQueue; // ... unless a test sets another length
+std::size_t fullQueue = kFullQueue;  // ... unless a test sets another length
 
 // Where the batch's queues are drawn, with the tiles kept for its depth buffer.
 ZbScanTarget batchTarget() {
@@ -243,7 +243,7 @@ ZbRasterVertex* zbSinkRoom(int count) {
 void zbSinkCommit(long color, int count) {
     PolygonQueue& queue = *gathering;
     const ZbRasterBounds b = zbBoundsOf(queue.room(count), count); // the room it was written into
-    if (!zbMayCover(b)) return;                                   // nothing to fill: left uncommitted
+    if (!zbMayCover(b)) return;                                    // nothing to fill: left uncommitted
     queue.commit(color, count, b.lo, b.hi, b.right - b.left);
     if (batchThread && queue.size() >= fullQueue) passFullQueue();
 }

@@ -18,7 +18,7 @@ extern std::uint32_t* zbDepthBuffer; // prjWidth x prjHeight depths, row by row 
 // not positive, the pixel count does not fit an int, or the allocation fails.
 bool zbAllocateDepthBuffer();
 void zbReleaseDepthBuffer(); // none any more
-bool zbDepthBufferFits(); // a buffer exists for the raster's current size
+bool zbDepthBufferFits();    // a buffer exists for the raster's current size
 // The buffer as a target drawn on through the active canvas (depth null while none fits the raster).
 ZbScanTarget zbBufferTarget();
 // The same, drawing straight into the active canvas's image unless a trace watches the canvas calls.

@@ -70,7 +70,8 @@ struct TwoCorners {
         _mm_storeu_pd(set.x + c, nx);
         _mm_storeu_pd(set.y + c, ny);
         _mm_storeu_pd(set.z + c, nz);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.px + c), prjToPixels(prjColumnsAt(nx, scaleX), limitX));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(set.px + c),
+                         prjToPixels(prjColumnsAt(nx, scaleX), limitX));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(set.py + c), prjToPixels(prjRowsAt(ny, scaleY), limitY));
         const int inside = _mm_movemask_pd(
             _mm_and_pd(_mm_and_pd(zbInUnitRange(nx), zbInUnitRange(ny)), zbInUnitRange(nz))); // a bit a lane
@@ -147,7 +148,7 @@ void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int cou
         zbEndPolygon();
         return;
     }
-    if (!inside) return; // the clip test drops it whole
+    if (!inside) return;              // the clip test drops it whole
     for (int i = 0; i < count; ++i) { // written into the queue in place
         const int c = corners[i];
         v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};

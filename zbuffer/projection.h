@@ -8,10 +8,13 @@
 //
 // Raster coordinates: column 0 .. prjWidth - 1 from the left, row 0 .. prjHeight - 1 from the bottom (no
 // flip). A vertex's column and row are whole pixels, or, while prjSubpixelBits is above 0, fixed-point
-// numbers in 1 / 2^prjSubpixelBits of a pixel (column c is then c * 2^bits to (c + 1) * 2^bits - 1). Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the
-// far plane to 0. All conversions to integers truncate toward zero.
+// numbers in 1 / 2^prjSubpixelBits of a pixel (column c is then c * 2^bits to (c + 1) * 2^bits - 1).
+// Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the far
+// plane to 0. All conversions to integers truncate toward zero.
 //
-// Everything runs on the GUI thread; the module state is unguarded.
+// Threads. The module state is unguarded: only the GUI thread sets it, between drawings. While a drawing
+// runs, the threads that project its polygons (the GUI thread, and the helper thread in a chunked drawing)
+// only read it; the helper's jobs are handed over under a mutex, which orders those reads after the writes.
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,8 @@ inline bool zbAllInUnitCube(const double* v, int n) {
 // prjToRaster's column, row and depth for a point whose coordinates all lie within [-1, 1]: they scale to
 // values within the raster, so the clamps and guards change nothing and are left out.
 inline ZbRasterVertex zbMapInside(double x, double y, double z, double lastColumn, double lastRow) {
-    return {static_cast<std::int32_t>(prjColumnAt(x, lastColumn)), static_cast<std::int32_t>(prjRowAt(y, lastRow)),
+    return {static_cast<std::int32_t>(prjColumnAt(x, lastColumn)),
+            static_cast<std::int32_t>(prjRowAt(y, lastRow)),
             static_cast<std::uint32_t>(static_cast<std::int64_t>(prjDepthAt(z)))};
 }
 

@@ -32,9 +32,8 @@ constexpr int kFirstVertexCapacity = 10;
 // The largest capacity the vertex list may double from: twice it, times 3 doubles, is still an int's worth.
 constexpr int kLargestDoubling = 0x3FFFFFF;
 
-bool polygonIncomplete = false; // a vertex was lost because the vertex list could not grow
+bool polygonIncomplete = false;           // a vertex was lost because the vertex list could not grow
 ZbRasterVertex* rasterVertices = nullptr; // the current polygon mapped to the raster; zbEdgeCapacity + 1
-
 
 // Edge table and crossing array with room for vertexCount + 1 entries; false when they cannot be allocated.
 bool reserveEdges(int vertexCount) {
@@ -130,7 +129,6 @@ void zbEndPolygon() {
     if (!zbAllInUnitCube(zbVertices, zbVertexCount)) return; // clipped: the polygon is dropped whole
     zbScanConvert();
 }
-
 
 void zbFillSpan(int y, const Crossing& left, const Crossing& right) {
     const ZbScanTarget target = zbBufferTarget();

@@ -26,7 +26,7 @@
 #endif
 
 // ---- Module state -----------------------------------------------------------------------------------------
-extern double* zbVertices;           // current polygon, x y z per vertex (NDC)
+extern double* zbVertices; // current polygon, x y z per vertex (NDC)
 extern int zbVertexCount;
 extern int zbVertexCapacity;    // 10 after zbInit; doubles when a vertex is added to a full list
 extern long zbPixelColor;       // colour of the current polygon (0x00RRGGBB)
@@ -42,7 +42,6 @@ int zbInit();
 void zbBeginPolygon(long color);                       // new polygon; also the canvas's foreground colour
 inline void zbAddVertex(double x, double y, double z); // appends an NDC vertex
 void zbEndPolygon();                                   // clip test, then scan conversion
-
 
 // ---- The steps of zbEndPolygon, for tests ----------------------------------------------------------------
 void zbScanConvert(); // fills the current polygon at once (no clip test)

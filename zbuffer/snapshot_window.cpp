@@ -22,7 +22,7 @@ namespace {
 
 const char* const kRedrawName = "Prj::DspZbufferCanvas";
 const char* const kKeyName = "Prj::ZbufferKey";
-constexpr int kCtrlS = 19;             // the toolkit's code of Ctrl+S
+constexpr int kCtrlS = 19; // the toolkit's code of Ctrl+S
 
 char rasterSize[32]; // the canvas's "RASTERSIZE", "WxH"
 int snapshotWidth = 0, snapshotHeight = 0;

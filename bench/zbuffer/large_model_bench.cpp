@@ -49,7 +49,8 @@ void BM_LargeModelSnapshot(benchmark::State& state) {
     const SnapshotCamera camera = fitModelCamera(view, true, 30.0, kWidth, kHeight);
     std::vector<std::uint32_t> image(static_cast<std::size_t>(kWidth) * kHeight);
     for (auto _ : state) {
-        if (!renderModelPicture(camera, kWidth, kHeight, image.data(), true)) state.SkipWithError("no raster");
+        if (!renderModelPicture(camera, kWidth, kHeight, image.data(), true))
+            state.SkipWithError("no raster");
         benchmark::DoNotOptimize(image.data());
     }
     char label[80];

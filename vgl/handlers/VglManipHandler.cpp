@@ -118,7 +118,8 @@ int VglManipHandler::OnMouseButton(int button, int pressed, float, float) {
     }
     StopSpin();
     const bool ctrl = hub && hub->GetCtrlDown();
-    if (GetSpecifier() && (button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl))) GetSpecifier()->UpdateCenter();
+    if (GetSpecifier() && (button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl)))
+        GetSpecifier()->UpdateCenter();
     canvas->PostRedraw();
     return 1;
 }

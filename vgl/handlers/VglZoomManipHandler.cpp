@@ -27,7 +27,9 @@ void VglZoomManipHandler::SetCenterRenderFunc(VglRenderFunc fn, void* data) {
 int VglZoomManipHandler::OnMouseButton(int button, int pressed, float x, float y) {
     const int result = VglZoomHandler::OnMouseButton(button, pressed, x, y);
     const bool ctrl = GetNotifier() && GetNotifier()->GetCtrlDown();
-    if (!pressed && (button == VGL_BUTTON_LEFT || button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl))) UpdateCenter();
+    if (!pressed &&
+        (button == VGL_BUTTON_LEFT || button == VGL_BUTTON_MIDDLE || (button == VGL_BUTTON_RIGHT && ctrl)))
+        UpdateCenter();
     return result;
 }
 
