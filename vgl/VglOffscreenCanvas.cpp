@@ -2,7 +2,6 @@
 #include "vgl/VglOffscreenCanvas.h"
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 
 #include "vgl/VglNotifier.h"
 
@@ -21,9 +20,6 @@ public:
 
 VglOffscreenCanvas::VglOffscreenCanvas(VglCamera* cam, int w, int h)
     : VglCanvas(cam, new OffscreenNotifier), width(w), height(h) {
-    const int attribs[] = {
-        OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-    context = OSMesaCreateContextAttribs(attribs, nullptr);
     Reshape(); // the camera takes the canvas's aspect
 }
 
@@ -31,7 +27,6 @@ VglOffscreenCanvas::~VglOffscreenCanvas() {
     VglNotifier* hub = notifier;
     SetNotifier(nullptr); // the queued redraw goes with the hub
     delete hub;
-    if (context) OSMesaDestroyContext(static_cast<OSMesaContext>(context));
 }
 
 void VglOffscreenCanvas::RunIdle() {
@@ -39,11 +34,11 @@ void VglOffscreenCanvas::RunIdle() {
 }
 
 void VglOffscreenCanvas::MakeCurrent() {
-    if (context) OSMesaMakeCurrent(static_cast<OSMesaContext>(context), pixel, GL_UNSIGNED_BYTE, 1, 1);
+    context.MakeCurrent(1, 1);
 }
 
 bool VglOffscreenCanvas::IsContextCurrent() {
-    return context && OSMesaGetCurrentContext() == static_cast<OSMesaContext>(context);
+    return context.IsCurrent();
 }
 
 void VglOffscreenCanvas::SwapBuffers() {

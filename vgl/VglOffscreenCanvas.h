@@ -13,14 +13,15 @@
 #pragma once
 
 #include "vgl/VglCanvas.h"
+#include "vgl/VglOsMesaContext.h"
 
 class VglOffscreenCanvas : public VglCanvas {
 public:
     VglOffscreenCanvas(VglCamera* camera, int width, int height);
     ~VglOffscreenCanvas() override;
 
-    bool Ok() const { return context != nullptr; } // an off-screen context exists
-    void RunIdle();                                // runs the hub's idle tasks (deferred redraws) once
+    bool Ok() const { return context.Ok(); } // an off-screen context exists
+    void RunIdle();                          // runs the hub's idle tasks (deferred redraws) once
 
     // ---- Window-system operations --------------------------------------------------------------------------
     void WarpPointer(float, float) override {} // there is no pointer
@@ -33,7 +34,6 @@ public:
     void SwapBuffers() override; // glFinish
 
 private:
-    void* context = nullptr; // OSMesaContext
-    unsigned char pixel[4] = {};
+    VglOsMesaContext context{1, 1, false};
     int width, height;
 };

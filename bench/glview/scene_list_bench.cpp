@@ -10,7 +10,6 @@
 // hash closes the output: two builds that draw the same pixels print the same hash; with PRIZMA_BENCH_PICTURE
 // set to a file name the picture is also saved there (PPM) for a closer look.
 //   scene_list_bench <model.prz> [width, 800] [height, 600]
-#include <GL/osmesa.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -31,6 +30,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
+#include "vgl/VglOsMesaContext.h"
 
 namespace {
 
@@ -103,11 +103,8 @@ int main(int argc, char** argv) {
     }
     keepFreedMemoryForReuse(); // as the viewer does
     const int width = argc > 3 ? std::atoi(argv[2]) : 800, height = argc > 3 ? std::atoi(argv[3]) : 600;
-    std::vector<std::uint8_t> buffer(static_cast<size_t>(width) * height * 4);
-    const int attribs[] = {
-        OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-    OSMesaContext context = OSMesaCreateContextAttribs(attribs, nullptr);
-    if (!context || !OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
+    VglOsMesaContext context(width, height);
+    if (!context.Ok()) {
         std::fprintf(stderr, "scene_list_bench: no OSMesa context\n");
         return 1;
     }
@@ -154,6 +151,5 @@ int main(int argc, char** argv) {
     std::printf("picture %016llx (selected: %s)\n",
                 static_cast<unsigned long long>(pictureHash(width, height)), selectedPrm ? "one" : "none");
     clearModel();
-    OSMesaDestroyContext(context);
     return 0;
 }

@@ -9,7 +9,6 @@
 // scene_list_bench does. PRIZMA_SOFTWARE_SCENE=0 draws with OpenGL instead (slow: one frame each). For a
 // profile of one kind of frame, PRIZMA_BENCH_FRAMES=still or =coarse draws twenty of that kind alone.
 //   software_scene_bench <model.prz> [width, 900] [height, 650]
-#include <GL/osmesa.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -28,6 +27,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "zbuffer/model_picture.h"
+#include "vgl/VglOsMesaContext.h"
 #include "zbuffer/snapshot_readback.h"
 
 namespace {
@@ -97,11 +97,8 @@ int main(int argc, char** argv) {
     }
     keepFreedMemoryForReuse(); // as the viewer does
     const int width = argc > 3 ? std::atoi(argv[2]) : 900, height = argc > 3 ? std::atoi(argv[3]) : 650;
-    std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 4);
-    const int attribs[] = {
-        OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-    OSMesaContext context = OSMesaCreateContextAttribs(attribs, nullptr);
-    if (!context || !OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
+    VglOsMesaContext context(width, height);
+    if (!context.Ok()) {
         std::fprintf(stderr, "software_scene_bench: no OSMesa context\n");
         return 1;
     }
@@ -139,6 +136,5 @@ int main(int argc, char** argv) {
                 software ? "software scene" : "OpenGL", modelLength(), width, height, still, coarse, close,
                 snapshot);
     clearModel();
-    OSMesaDestroyContext(context);
     return 0;
 }

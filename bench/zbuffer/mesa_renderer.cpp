@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include <GL/osmesa.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/glu.h>
@@ -24,26 +23,11 @@ void push(std::vector<Vertex>& out, const double* v, long color) {
 } // namespace
 
 MesaRenderer::MesaRenderer(int width, int height)
-    : frame_(static_cast<std::size_t>(width) * height * 4), pixels_(frame_.size()), width_(width),
-      height_(height) {
-    const int attribs[] = {OSMESA_FORMAT,
-                           OSMESA_RGBA,
-                           OSMESA_DEPTH_BITS,
-                           24,
-                           OSMESA_STENCIL_BITS,
-                           8,
-                           OSMESA_PROFILE,
-                           OSMESA_COMPAT_PROFILE,
-                           0};
-    OSMesaContext ctx = OSMesaCreateContextAttribs(attribs, nullptr);
-    if (!ctx) return;
-    context_ = ctx;
-    ok_ = OSMesaMakeCurrent(ctx, frame_.data(), GL_UNSIGNED_BYTE, width, height);
-}
+    : context_(width, height), pixels_(static_cast<std::size_t>(width) * height * 4), width_(width),
+      height_(height) {}
 
 MesaRenderer::~MesaRenderer() {
     if (buffer_) glDeleteBuffers(1, &buffer_);
-    if (context_) OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 
 const char* MesaRenderer::rendererName() const {

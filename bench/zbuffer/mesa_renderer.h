@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/zbuffer/bench_scenes.h"
+#include "vgl/VglOsMesaContext.h"
 
 class MesaRenderer {
 public:
@@ -17,7 +18,7 @@ public:
     MesaRenderer(const MesaRenderer&) = delete;
     MesaRenderer& operator=(const MesaRenderer&) = delete;
 
-    bool ok() const { return ok_; }
+    bool ok() const { return context_.Ok(); }
     const char* rendererName() const;   // GL_RENDERER
     void load(const BenchScene& scene); // camera and facets
     void render();                      // one frame, read back into pixels()
@@ -25,11 +26,9 @@ public:
     std::vector<std::uint32_t> picture() const;
 
 private:
-    void* context_ = nullptr;
-    std::vector<std::uint8_t> frame_;  // OSMesa's colour buffer
+    VglOsMesaContext context_;
     std::vector<std::uint8_t> pixels_; // what glReadPixels returned
     int width_, height_;
     unsigned buffer_ = 0;
     int vertexCount_ = 0;
-    bool ok_ = false;
 };

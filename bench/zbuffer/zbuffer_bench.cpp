@@ -28,7 +28,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
-    c2dBackground(0xBFBFBF);
+    c2dBackground(PICTURE_BACKGROUND);
     zbClearPicture(true);
 }
 

@@ -36,7 +36,7 @@ class ModelChunks : public ::testing::Test {
 protected:
     void SetUp() override {
         gl = std::make_unique<OsMesaContext>(kSize, kSize);
-        ASSERT_TRUE(gl->ok());
+        ASSERT_TRUE(gl->Ok());
         prepareContext();
         for (int i = 0; i < kCount; ++i)
             prims.push_back(square(i));
@@ -63,7 +63,7 @@ protected:
     }
     std::vector<std::uint32_t> fromList() {
         drawModelScene(true);
-        return gl->pixels();
+        return gl->Pixels();
     }
     // The same scene with every primitive drawn directly, no display list involved.
     std::vector<std::uint32_t> direct() {
@@ -72,7 +72,7 @@ protected:
         glEnable(GL_LIGHT0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawModelGL();
-        return gl->pixels();
+        return gl->Pixels();
     }
     void select(Prm* p) {
         for (Prm* q : prims)
@@ -128,7 +128,7 @@ TEST_F(ModelChunks, ABlockThatNoLongerFitsIsCompiledAfresh) {
     // A new context (the canvas recreated) knows none of the lists.
     gl.reset();
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
-    ASSERT_TRUE(gl->ok());
+    ASSERT_TRUE(gl->Ok());
     prepareContext();
     EXPECT_FALSE(recompileChunksOf(prims[0], nullptr));
     refreshModelList(prims[0], nullptr);
@@ -143,7 +143,7 @@ TEST_F(ModelChunks, ListOneIsNeverTakenByTheChunks) {
     // block must not be given name 1, which list 1 itself then overwrites.
     gl.reset();
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
-    ASSERT_TRUE(gl->ok());
+    ASSERT_TRUE(gl->Ok());
     prepareContext(false);
     ASSERT_FALSE(glIsList(MODEL_LIST));
     modelListValid = 0;

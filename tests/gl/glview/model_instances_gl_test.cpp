@@ -29,7 +29,7 @@ class ModelInstances : public ::testing::Test {
 protected:
     void SetUp() override {
         gl = std::make_unique<OsMesaContext>(kSize, kSize);
-        ASSERT_TRUE(gl->ok());
+        ASSERT_TRUE(gl->Ok());
         ASSERT_TRUE(modelInstancesSupported()) << "Mesa offers OpenGL 4.2 in the compatibility profile";
         setUpSceneGL();
         modelListValid = 0;
@@ -45,13 +45,13 @@ protected:
     void loadView(const ModelView& v) { loadModelView(v, kSize); }
     std::vector<std::uint32_t> byInstances() {
         drawModelScene(true);
-        return gl->pixels();
+        return gl->Pixels();
     }
     std::vector<std::uint32_t> fromLists() {
         instancedModelMinimum = LONG_MAX;
         drawModelScene(true);
         instancedModelMinimum = 0;
-        return gl->pixels();
+        return gl->Pixels();
     }
     // The picture from display lists; the next draw by instances builds its records afresh.
     std::vector<std::uint32_t> reference() {
@@ -197,7 +197,7 @@ TEST_F(ModelInstances, ANewContextOrModelLengthBuildsAfresh) {
 
     gl.reset(); // the canvas recreated: its context knows none of the names
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
-    ASSERT_TRUE(gl->ok());
+    ASSERT_TRUE(gl->Ok());
     setUpSceneGL();
     loadView(MODEL_VIEWS[0]);
     EXPECT_FALSE(modelInstancesCurrent());
@@ -210,7 +210,7 @@ TEST_F(ModelInstances, BeforeTheSceneIsSetUpALargeModelWaitsForIt) {
     // is made of it then (neither lists nor records), and the redraw after the set-up draws it.
     gl.reset();
     gl = std::make_unique<OsMesaContext>(kSize, kSize);
-    ASSERT_TRUE(gl->ok());
+    ASSERT_TRUE(gl->Ok());
     buildRow(4);
     loadView(MODEL_VIEWS[0]);
     const std::vector<std::uint32_t> before = byInstances();

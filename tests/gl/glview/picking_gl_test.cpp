@@ -20,7 +20,7 @@ class Picking : public ::testing::Test {
 protected:
     Picking() : gl(kWidth, kHeight) {}
     void SetUp() override {
-        ASSERT_TRUE(gl.ok());
+        ASSERT_TRUE(gl.Ok());
         glViewport(0, 0, kWidth, kHeight);
         modelSize = 50;
     }
@@ -152,7 +152,7 @@ TEST_F(Picking, ListIsRecompiledOnlyWhenTheSelectionChanges) {
     const auto leftShows = [this] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glCallList(MODEL_LIST);
-        return gl.pixel(kWidth / 2 - 20, kHeight / 2) & 0xFFFFFF;
+        return gl.Pixel(kWidth / 2 - 20, kHeight / 2) & 0xFFFFFF;
     };
     selectPrmAt(-2, 1); // the same square again
     EXPECT_EQ(leftShows() & 0xFF, 0u) << "recompiled though the selection did not change";

@@ -44,7 +44,7 @@ class SceneGl : public ::testing::Test {
 protected:
     SceneGl() : gl(kSize, kSize) {}
     void SetUp() override {
-        ASSERT_TRUE(gl.ok());
+        ASSERT_TRUE(gl.Ok());
         glViewport(0, 0, kSize, kSize);
         setUpSceneGL();
         modelListValid = 0;
@@ -84,9 +84,9 @@ TEST_F(SceneGl, AFaceSeenHeadOnShowsItsOwnColourOnGreyBackground) {
     square(-2, -2, 4, 1, 0x3366CC);
     lookFromAbove();
     drawModelScene(true);
-    EXPECT_TRUE(sameColour(gl.pixel(kSize / 2, kSize / 2), 0x3366CC, 1))
-        << std::hex << gl.pixel(kSize / 2, kSize / 2);
-    EXPECT_EQ(gl.pixel(2, 2), 0xBFBFBFu); // 0.75 grey
+    EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0x3366CC, 1))
+        << std::hex << gl.Pixel(kSize / 2, kSize / 2);
+    EXPECT_EQ(gl.Pixel(2, 2), 0xBFBFBFu); // 0.75 grey
 }
 
 TEST_F(SceneGl, AWallSeenAtAnAngleIsDarkerButKeepsItsHue) {
@@ -94,7 +94,7 @@ TEST_F(SceneGl, AWallSeenAtAnAngleIsDarkerButKeepsItsHue) {
     square(-2, -2, 4, 1, 0xC08040);
     lookFromAbove(60);
     drawModelScene(true);
-    const std::uint32_t c = gl.pixel(kSize / 2, kSize / 2);
+    const std::uint32_t c = gl.Pixel(kSize / 2, kSize / 2);
     // 0.7 + 0.3 x 0.5 = 0.85 of each channel
     EXPECT_TRUE(sameColour(c, 0xA36D36, 2)) << std::hex << c;
 }
@@ -106,10 +106,10 @@ TEST_F(SceneGl, DisplayListIsCompiledOnlyWhenStale) {
     EXPECT_EQ(modelListValid, 1);
     q->color = 0x0000FF; // not seen until the list is recompiled
     drawModelScene(true);
-    EXPECT_TRUE(sameColour(gl.pixel(kSize / 2, kSize / 2), 0xFF0000, 1));
+    EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0xFF0000, 1));
     modelListValid = 0; // what loading a model does
     drawModelScene(true);
-    EXPECT_TRUE(sameColour(gl.pixel(kSize / 2, kSize / 2), 0x0000FF, 1));
+    EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0x0000FF, 1));
 }
 
 TEST_F(SceneGl, RebuildWithoutModelLeavesTheListEmptyAndStale) {
@@ -117,7 +117,7 @@ TEST_F(SceneGl, RebuildWithoutModelLeavesTheListEmptyAndStale) {
     EXPECT_EQ(modelListValid, 0);
     lookFromAbove();
     drawModelScene(true);
-    EXPECT_EQ(gl.pixel(kSize / 2, kSize / 2), 0xBFBFBFu);
+    EXPECT_EQ(gl.Pixel(kSize / 2, kSize / 2), 0xBFBFBFu);
 }
 
 struct EdgeView {
@@ -148,7 +148,7 @@ TEST_P(SelectedEdges, StayInFrontOfTheirOwnFacesAndOnlyOnTheSelection) {
             ++samples;
             const int around[5][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& d : around) {
-                if (gl.pixel(px + d[0], py + d[1]) == 0xFF0000u) {
+                if (gl.Pixel(px + d[0], py + d[1]) == 0xFF0000u) {
                     ++red;
                     break;
                 }
@@ -164,7 +164,7 @@ TEST_P(SelectedEdges, StayInFrontOfTheirOwnFacesAndOnlyOnTheSelection) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if (px + dx < 0 || py + dy < 0 || px + dx >= kSize || py + dy >= kSize) continue;
-                EXPECT_NE(gl.pixel(px + dx, py + dy), 0xFF0000u) << px + dx << "," << py + dy;
+                EXPECT_NE(gl.Pixel(px + dx, py + dy), 0xFF0000u) << px + dx << "," << py + dy;
             }
         }
     }
@@ -193,7 +193,7 @@ TEST_F(SceneGl, TopRingOfASelectedCircleIsRedAllRound) {
         bool found = false;
         for (int dy = -1; dy <= 1 && !found; ++dy)
             for (int dx = -1; dx <= 1 && !found; ++dx)
-                found = gl.pixel(px + dx, py + dy) == 0xFF0000u;
+                found = gl.Pixel(px + dx, py + dy) == 0xFF0000u;
         red += found;
     }
     EXPECT_EQ(red, 32);
@@ -267,7 +267,7 @@ TEST_F(HelpOverlay, DrawsBothColumnsInGreenOnBlackAndSpacesAdvance) {
     new Circ(true); // a model is there; the overlay is drawn all the same when asked for
     fontListBase = makeBlockFont();
     drawHelpOverlay();
-    const std::vector<std::uint32_t> picture = gl.pixels();
+    const std::vector<std::uint32_t> picture = gl.Pixels();
     // "Tecle:" at (0.5, 9): six blocks from column 16
     ColumnRun tecle = greenColumns(picture, rowOf(9), 0, columnOf(4) - 1);
     EXPECT_EQ(tecle.first, columnOf(0.5));
@@ -281,7 +281,7 @@ TEST_F(HelpOverlay, DrawsBothColumnsInGreenOnBlackAndSpacesAdvance) {
     EXPECT_EQ(greenColumns(picture, rowOf(9), columnOf(4), kSize).count, 0);
     // The bottom row, "Ctrl+Z (de Zoom)" at (0.5, 0)
     EXPECT_EQ(greenColumns(picture, rowOf(0), 0, columnOf(4) - 1).count, 14 * kGlyphW);
-    EXPECT_EQ(gl.pixel(kSize - 1, kSize - 1), 0x000000u);
+    EXPECT_EQ(gl.Pixel(kSize - 1, kSize - 1), 0x000000u);
 }
 
 TEST_F(HelpOverlay, LeavesTheOverlayMatricesAndLightingState) {
@@ -301,7 +301,7 @@ TEST_F(HelpOverlay, LeavesTheOverlayMatricesAndLightingState) {
 TEST_F(HelpOverlay, WithoutGlyphListsDrawsNoText) {
     fontListBase = 0;
     drawHelpOverlay();
-    const std::vector<std::uint32_t> picture = gl.pixels();
+    const std::vector<std::uint32_t> picture = gl.Pixels();
     for (size_t i = 0; i < picture.size(); ++i)
         ASSERT_EQ(picture[i], 0x000000u) << "pixel " << i;
 }

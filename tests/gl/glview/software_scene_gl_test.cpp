@@ -28,7 +28,7 @@ class SoftwareScene : public ::testing::Test {
 protected:
     SoftwareScene() : big(kSize, kSize) {}
     void SetUp() override {
-        ASSERT_TRUE(big.ok());
+        ASSERT_TRUE(big.Ok());
         unsetenv("PRIZMA_SOFTWARE_SCENE");
         setUpSceneGL();
         modelListValid = 0;
@@ -46,7 +46,7 @@ protected:
     }
     std::vector<std::uint32_t> software() {
         drawModelScene(true);
-        return big.pixels();
+        return big.Pixels();
     }
     std::vector<std::uint32_t> opengl() {
         softwareSceneMinimum = LONG_MAX;
@@ -54,7 +54,7 @@ protected:
         drawModelScene(true);
         softwareSceneMinimum = 0;
         modelListValid = 0;
-        return big.pixels();
+        return big.Pixels();
     }
     // Nearly every pixel of the two pictures agrees within 8 levels, in every view but the one left out.
     // Where faces of two primitives lie in one plane (bases seen from below), which one shows at a pixel

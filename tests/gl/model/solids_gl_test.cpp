@@ -309,7 +309,7 @@ TEST_F(SolidsGlTest, QuadEdgesAreTwoRingsFourUprightsAndEightCorners) {
 
 // A lit picture of a solid seen from above and aside, with the depth test on.
 std::vector<std::uint32_t> litPicture(OsMesaContext& gl, const Prm& prm) {
-    glViewport(0, 0, gl.width(), gl.height());
+    glViewport(0, 0, gl.Width(), gl.Height());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
@@ -329,7 +329,7 @@ std::vector<std::uint32_t> litPicture(OsMesaContext& gl, const Prm& prm) {
     prm.drawSolidGL();
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    return gl.pixels();
+    return gl.Pixels();
 }
 
 TEST_F(SolidsGlTest, CornerOrderDoesNotChangeTheLitPrism) {

@@ -13,6 +13,6 @@ TEST_F(GlTest, ClearAndQuadReachThePixels) {
     glVertex2f(0.0f, 1.0f);
     glVertex2f(-1.0f, 1.0f);
     glEnd();
-    EXPECT_EQ(gl.pixel(10, 10), 0xFF0000u);
-    EXPECT_EQ(gl.pixel(50, 10), 0x0000FFu);
+    EXPECT_EQ(gl.Pixel(10, 10), 0xFF0000u);
+    EXPECT_EQ(gl.Pixel(50, 10), 0x0000FFu);
 }

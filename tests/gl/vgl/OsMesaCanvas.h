@@ -7,7 +7,6 @@
 #pragma once
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,26 +14,21 @@
 #include <vector>
 
 #include "vgl/VglCanvas.h"
+#include "vgl/VglOsMesaContext.h"
 
 class OsMesaCanvas : public VglCanvas {
 public:
     static constexpr int kMaxSide = 512;
 
     OsMesaCanvas(VglCamera* camera, VglNotifier* hub, std::vector<std::string>* log, int w, int h)
-        : VglCanvas(camera, hub), log_(log), width_(w), height_(h), buffer_(kMaxSide * kMaxSide * 4) {
-        const int attribs[] = {
-            OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-        context_ = OSMesaCreateContextAttribs(attribs, nullptr);
-    }
-    ~OsMesaCanvas() override { OSMesaDestroyContext(context_); }
+        : VglCanvas(camera, hub), log_(log), width_(w), height_(h) {}
 
     void MakeCurrent() override {
         note("MakeCurrent");
         if (lost_) return;
-        OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE, std::max(width_, 1),
-                          std::max(height_, 1));
+        context_.MakeCurrent(width_, height_);
     }
-    bool IsContextCurrent() override { return OSMesaGetCurrentContext() == context_; }
+    bool IsContextCurrent() override { return context_.IsCurrent(); }
     int GetWidth() override { return width_; }
     int GetHeight() override { return height_; }
     bool IsStereoCapable() override { return false; }
@@ -50,10 +44,7 @@ public:
         Reshape();
     }
     void SetContextLost(bool lost) { lost_ = lost; }
-    std::uint32_t Pixel(int x, int y) const {
-        const std::uint8_t* p = &buffer_[(static_cast<size_t>(y) * std::max(width_, 1) + x) * 4];
-        return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    }
+    std::uint32_t Pixel(int x, int y) const { return context_.Pixel(x, y); }
 
 private:
     void note(const char* what) {
@@ -63,6 +54,5 @@ private:
     std::vector<std::string>* log_;
     int width_, height_;
     bool lost_ = false;
-    std::vector<std::uint8_t> buffer_;
-    OSMesaContext context_ = nullptr;
+    VglOsMesaContext context_{kMaxSide, kMaxSide, false};
 };

@@ -35,7 +35,7 @@ bool cameraLoaded(VglCamera& camera) {
 class Canvas : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(other.ok());
+        ASSERT_TRUE(other.Ok());
         canvas.SetPreRedrawFunc(stage, this);
         canvas.SetRedrawFunc(
             [](void* self) {
@@ -93,7 +93,7 @@ TEST_F(Canvas, WithoutItsOwnContextNothingIsDrawn) {
     canvas.Redraw();
     canvas.DrawNow([](void* log) { static_cast<EventLog*>(log)->push_back("drawn now"); }, &log);
     EXPECT_EQ(log, (EventLog{"MakeCurrent", "MakeCurrent"})); // no phase, no callback, no swap
-    EXPECT_EQ(other.pixel(2, 2), 0x000000u);
+    EXPECT_EQ(other.Pixel(2, 2), 0x000000u);
 }
 
 TEST_F(Canvas, RedrawWithoutCallbacksOrHubStillSwaps) {

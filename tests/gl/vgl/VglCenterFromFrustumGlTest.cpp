@@ -40,7 +40,7 @@ struct Scene {
 
 class CenterFromFrustum : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(other.ok()); }
+    void SetUp() override { ASSERT_TRUE(other.Ok()); }
 
     // Runs ComputeCenter on the scene; x, y, z start at 99 so that "untouched" shows.
     bool compute(Scene& scene) {

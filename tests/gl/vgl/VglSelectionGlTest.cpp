@@ -61,7 +61,7 @@ AlgMatrix glMatrix(GLenum which) {
 
 class Selection : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(other.ok()); }
+    void SetUp() override { ASSERT_TRUE(other.Ok()); }
 
     OsMesaContext other{8, 8};
     VglCamera camera;

@@ -38,7 +38,7 @@ void drawScene(void*) {
 class ZoomGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(other.ok());
+        ASSERT_TRUE(other.Ok());
         canvas.SetRedrawFunc(drawScene, nullptr);
         hub.AddHandler(&manip);
         hub.AddHandler(&zoom);

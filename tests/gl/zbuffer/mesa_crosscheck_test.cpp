@@ -74,7 +74,7 @@ std::vector<std::uint32_t> renderMesa(OsMesaContext& gl, const SnapshotCamera& c
         p->drawSolidGL();
         p = p->next;
     } while (p != modelHead);
-    return gl.pixels();
+    return gl.Pixels();
 }
 
 // Whether the 5 x 5 neighbourhood of (x, y) in the picture holds more than one colour.
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(MesaCrossCheck, RandomScenesAgree) {
-    ASSERT_TRUE(big.ok());
+    ASSERT_TRUE(big.Ok());
     const CameraCase cameras[] = {
         {"perspective from the front", true, {0.2, 1.0, -0.9}},
         {"perspective from a corner", true, {-0.7, -0.6, -0.8}},
