@@ -14,7 +14,7 @@
 #include "toolkit/tk_keys.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
-#include "zbuffer/snapshot_window.h"
+#include "snapshot/snapshot_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/model_file.h"
-#include "app/model_loading.h"
+#include "glview/model_loading.h"
 #include "glview/view_elements.h"
 #include "model/model_fault.h"
 #include "toolkit/toolkit.h"

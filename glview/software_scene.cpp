@@ -20,9 +20,9 @@
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "zbuffer/batch.h"
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/face_view.h"
-#include "zbuffer/model_drawing.h"
+#include "snapshot/model_drawing.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

@@ -18,7 +18,7 @@
 #include "tools/export/export_model.h"
 #include "tools/render_options.h"
 #include "tools/view_picture.h"
-#include "zbuffer/model_picture.h"
+#include "snapshot/model_picture.h"
 
 namespace {
 

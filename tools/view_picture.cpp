@@ -1,13 +1,13 @@
 // view_picture.cpp - a model drawn headless in one of the viewer's views (see view_picture.h).
 #include "tools/view_picture.h"
 
-#include "app/model_loading.h"
+#include "glview/model_loading.h"
 #include "model/model_list.h"
 #include "vgl/VglCamera.h"
 #include "vgl/VglOffscreenCanvas.h"
 #include "vgl/vgl_api.h"
-#include "zbuffer/model_picture.h"
-#include "zbuffer/snapshot_readback.h"
+#include "snapshot/model_picture.h"
+#include "snapshot/snapshot_readback.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_buffer.h"
 #include "zbuffer/gathering.h"
 #include "zbuffer/polygon_observer.h"

@@ -2,7 +2,7 @@
 // the four control points, or the filled disc.
 #include "model/circ.h"
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 
 void Circ::drawOutline2D() const {
     c2dArc(cx, cy, 2 * radius, 2 * radius, 0.0, 360.0);

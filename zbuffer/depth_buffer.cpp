@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/scan_helper.h"

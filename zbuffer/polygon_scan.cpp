@@ -24,7 +24,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/span_cover.h"

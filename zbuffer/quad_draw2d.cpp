@@ -2,7 +2,7 @@
 // through its corners with a mark at each, or the filled polygon.
 #include "model/quad.h"
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 
 void Quad::drawOutline2D() const {
     c2dBegin(C2D_CLOSED_LINES);

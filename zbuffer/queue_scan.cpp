@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
 #include "zbuffer/projection.h"
 

@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/gathering.h"
 #include "zbuffer/polygon_scan.h"
 #include "zbuffer/projection.h"

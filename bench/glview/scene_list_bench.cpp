@@ -23,7 +23,7 @@
 #include <cstring>
 #include <vector>
 
-#include "glview/frame_memory.h"
+#include "app/frame_memory.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"

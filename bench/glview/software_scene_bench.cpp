@@ -21,14 +21,14 @@
 #include <ctime>
 #include <vector>
 
-#include "glview/frame_memory.h"
+#include "app/frame_memory.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "zbuffer/model_picture.h"
+#include "snapshot/model_picture.h"
 #include "vgl/VglOsMesaContext.h"
-#include "zbuffer/snapshot_readback.h"
+#include "snapshot/snapshot_readback.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "bench/zbuffer/mesa_renderer.h"
 #include "model/model_list.h"
 #include "zbuffer/batch.h"
-#include "zbuffer/canvas2d.h"
-#include "zbuffer/model_drawing.h"
-#include "zbuffer/model_picture.h"
+#include "canvas2d/canvas2d.h"
+#include "snapshot/model_drawing.h"
+#include "snapshot/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

@@ -15,7 +15,7 @@
 #include "model/prm.h"
 #include "tools/export/glb_json.h"
 #include "tools/export/glb_plan.h"
-#include "tools/export/output_file.h"
+#include "snapshot/file_replace.h"
 #include "tools/export/solid_mesh.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,

@@ -8,7 +8,7 @@
 #include "gl/glview/view_canvas_rig.h"
 #include "glview/view_commands.h"
 #include "model/quad.h"
-#include "zbuffer/snapshot_readback.h"
+#include "snapshot/snapshot_readback.h"
 
 namespace {
 

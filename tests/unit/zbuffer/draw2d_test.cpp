@@ -8,7 +8,7 @@
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "model/prm.h"
 #include "unit/zbuffer/test_scenes.h"
 #include "zbuffer/batch.h"
-#include "zbuffer/canvas2d.h"
-#include "zbuffer/model_drawing.h"
-#include "zbuffer/model_picture.h"
+#include "canvas2d/canvas2d.h"
+#include "snapshot/model_drawing.h"
+#include "snapshot/model_picture.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "zbuffer/canvas2d.h"
+#include "canvas2d/canvas2d.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

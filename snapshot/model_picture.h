@@ -1,0 +1,44 @@
+// model_picture.h - the model, rendered headless by the software Z-buffer into an image or a PNG file.
+//
+// The picture is what the snapshot window shows for the same camera: a grey (191, 191, 191) background and
+// every primitive's flat-shaded facets, front to back along the model list, depth-tested.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/model_extent.h"
+#include "snapshot/snapshot_camera.h"
+
+// The box a picture of the whole model shows: the model's box in the plane, and in z from the lowest base or
+// top (0, or a negative height) up to the larger of the model's size and its highest top.
+void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
+
+// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom), on two threads where
+// twoThreads says. Sets prjWidth, prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as
+// it was. 1 on success, 0 when the raster cannot be allocated.
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
+                       bool twoThreads);
+
+// An image (row 0 at the bottom) as the bytes of an 8-bit RGB PNG file; false (and no bytes) for no pixels or
+// a size outside 1 to 2^20.
+bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file);
+
+// A camera for a picture of the whole model (modelPictureBox) seen from viewDir (from the eye towards the
+// model); width / height is the picture's aspect. A model that modelExtentFault refuses gets the unit box.
+SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
+                              int height);
+
+// FNV-1a hash of count 32-bit words, each low byte first: two pictures or depth buffers with equal hashes
+// are taken to be equal, bit for bit. Its two constants, for hashes of other things made the same way:
+constexpr std::uint64_t FNV_OFFSET_BASIS = 1469598103934665603ull;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
+std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
+
+// Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file, whole or not at all (replaceFile,
+// file_replace.h); true on success. On a failure `reason`, when given, says why in a plain text (the system's
+// reason, such as "Permission denied").
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height,
+              std::string* reason = nullptr);

@@ -1,0 +1,63 @@
+// snapshot_save.cpp - saving the snapshot's picture (see snapshot_save.h).
+#include "snapshot/snapshot_save.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+#include "canvas2d/canvas2d.h"
+#include "snapshot/model_picture.h"
+
+namespace {
+
+const char* const kErrorTitle = " Mensagem de Erro ";
+const char* const kCannotSave = "\n Nao foi possivel salvar a imagem: ";
+
+struct Picture {
+    std::vector<std::uint32_t> pixels; // row 0 at the bottom, as the canvas holds them
+    int width = 0, height = 0;
+};
+
+// What the canvas shows now; its image is taken afresh, as for drawing.
+Picture copyPicture(Canvas2D* canvas) {
+    Canvas2D* previous = c2dActivate(canvas);
+    Picture picture;
+    if (canvas->pixels && canvas->width > 0 && canvas->height > 0) {
+        picture.width = canvas->width;
+        picture.height = canvas->height;
+        picture.pixels.assign(canvas->pixels,
+                              canvas->pixels + static_cast<std::size_t>(canvas->width) * canvas->height);
+    }
+    c2dActivate(previous);
+    return picture;
+}
+
+// The file chosen in the save dialog; false when it was cancelled.
+bool chooseFile(std::string& path) {
+    TkElement* dialog = tkFileDlg();
+    tkSetAttribute(dialog, "DIALOGTYPE", "SAVE");
+    tkSetAttribute(dialog, "TITLE", "Prizma: Dialogo para salvar imagem");
+    tkSetAttribute(dialog, "FILTER", "*.png");
+    tkSetAttribute(dialog, "FILE", "snapshot.png");
+    tkPopup(dialog, TK_CURRENT, TK_CURRENT);
+    const char* value = tkGetAttribute(dialog, "VALUE");
+    const bool chosen = tkGetInt(dialog, "STATUS") >= 0 && value;
+    if (chosen) path = value;
+    tkDestroy(dialog);
+    return chosen;
+}
+
+} // namespace
+
+void saveSnapshotPicture(Canvas2D* canvas) {
+    if (!canvas) return;
+    // Copied before the dialog: what is saved is what the window showed when the key was pressed.
+    const Picture picture = copyPicture(canvas);
+    if (picture.pixels.empty()) return;
+    std::string path, reason;
+    if (!chooseFile(path)) return;
+    if (writePng(path.c_str(), picture.pixels.data(), picture.width, picture.height, &reason)) return;
+    const std::string text = kCannotSave + reason + " \n";
+    tkMessage(kErrorTitle, text.c_str());
+}

@@ -1,0 +1,195 @@
+// Which primitives a picture draws: never one that reaches into the view volume (cameras on cell edges,
+// inside the model, looking along an axis, and seeded at random), in the model's order either way round,
+// and after the model changes.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/circ.h"
+#include "model/model_list.h"
+#include "model/quad.h"
+#include "snapshot/model_cells.h"
+#include "zbuffer/projection.h"
+
+namespace {
+
+constexpr int kSide = 100; // primitives along each side of the grid, 10 units apart
+
+void buildGrid() {
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const double x = (i % kSide) * 10.0, y = (i / kSide) * 10.0;
+        if (i % 2) {
+            Circ* c = new Circ(false);
+            c->cx = x + 5;
+            c->cy = y + 5;
+            c->radius = 3;
+            c->height = 1 + i % 9;
+        } else {
+            Quad* q = new Quad(false);
+            const double corners[4][2] = {{x + 1, y + 1}, {x + 9, y + 2}, {x + 8, y + 9}, {x + 2, y + 8}};
+            for (int k = 0; k < 4; ++k)
+                q->setVertex(k, corners[k][0], corners[k][1]);
+            q->height = 1 + i % 5;
+        }
+    }
+}
+
+struct Camera {
+    const char* name;
+    double eye[3], centre[3], up[3];
+    bool perspective;
+    double window; // half the view window's side (on the near plane for a perspective camera)
+    double nearDist, farDist;
+};
+
+void load(const Camera& c) {
+    prjLoadIdentity();
+    prjLookAt(c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0], c.up[1], c.up[2]);
+    if (c.perspective) prjPerspective(c.nearDist, c.nearDist, c.farDist);
+    prjParallel(-c.window, c.window, -c.window, c.window, c.nearDist, c.farDist);
+}
+
+// Whether a point lies in the view volume.
+bool inView(double x, double y, double z) {
+    const double* m = prjMatrix;
+    const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
+    if (!(w > 0.0)) return false;
+    prjTransformPoint(x, y, z);
+    return std::fabs(x) <= 1 && std::fabs(y) <= 1 && std::fabs(z) <= 1;
+}
+
+// Whether any of many points of the primitive's solid (its base's outline and its inside, at the bottom,
+// the top and between) lies in the view volume.
+bool reachesView(const Prm& p) {
+    double xmin, xmax, ymin, ymax;
+    p.getBox(xmin, xmax, ymin, ymax);
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            const double x = xmin + (xmax - xmin) * i / 8, y = ymin + (ymax - ymin) * j / 8;
+            if (!p.isInside(x, y)) continue;
+            for (int k = 0; k <= 4; ++k)
+                if (inView(x, y, p.height * k / 4)) return true;
+        }
+    return false;
+}
+
+class ModelCells : public ::testing::Test {
+protected:
+    void SetUp() override { buildGrid(); }
+    void TearDown() override {
+        clearModel();
+        selectedPrm = nullptr;
+    }
+    // Every primitive left out of the picture shows nowhere in it; returns how many were drawn.
+    std::size_t expectNoneThatShowsLeftOut(const char* name) {
+        std::vector<Prm*> drawn;
+        zbPrimitivesInView(nullptr, false, drawn);
+        std::vector<Prm*> sorted = drawn;
+        std::sort(sorted.begin(), sorted.end());
+        Prm* p = modelHead;
+        do {
+            if (!std::binary_search(sorted.begin(), sorted.end(), p)) {
+                EXPECT_FALSE(reachesView(*p)) << name << ": primitive " << modelIndexOf(p) << " was left out";
+            }
+            p = p->next;
+        } while (p != modelHead);
+        return drawn.size();
+    }
+};
+
+TEST_F(ModelCells, NoPrimitiveThatReachesIntoTheViewIsLeftOut) {
+    const Camera cameras[] = {
+        // the view window's sides on the cells' sides, and on a primitive's
+        {"from above, a corner of the grid", {250, 250, 100}, {250, 250, 0}, {0, 1, 0}, false, 250, 1, 200},
+        {"from above, edges off the cells", {333, 517, 100}, {333, 517, 0}, {0, 1, 0}, false, 41.5, 1, 200},
+        {"inside the model, looking along x", {300, 505, 2}, {400, 505, 2}, {0, 0, 1}, true, 0.05, 0.1, 400},
+        {"inside, looking down at a slant", {620, 380, 15}, {640, 420, 0}, {0, 0, 1}, true, 0.1, 0.1, 300},
+        {"along the y axis, parallel", {500, -50, 3}, {500, 0, 3}, {0, 0, 1}, false, 30, 1, 2000},
+        {"from far above the whole grid", {500, 500, 3000}, {500, 500, 0}, {0, 1, 0}, true, 0.5, 1, 5000},
+    };
+    for (const Camera& c : cameras) {
+        load(c);
+        const std::size_t drawn = expectNoneThatShowsLeftOut(c.name);
+        if (std::string(c.name) != "from far above the whole grid") {
+            EXPECT_LT(drawn, static_cast<std::size_t>(kSide * kSide / 2)) << c.name << ": most are left out";
+        } else {
+            EXPECT_EQ(drawn, static_cast<std::size_t>(kSide * kSide)) << c.name;
+        }
+    }
+    std::mt19937 rng(41);
+    std::uniform_real_distribution<double> place(-100, 1100), height(1, 60), turn(0, 6.283185307179586);
+    for (int i = 0; i < 20; ++i) {
+        const double x = place(rng), y = place(rng), a = turn(rng);
+        const Camera c{
+            "seeded", {x, y, height(rng)}, {x + std::cos(a), y + std::sin(a), 0}, {0, 0, 1}, true, 0.07, 0.1,
+            500};
+        load(c);
+        expectNoneThatShowsLeftOut("seeded camera (seed 41)");
+    }
+}
+
+TEST_F(ModelCells, ThePrimitivesComeInTheListsOrderEitherWayRoundWithoutTheOneLeftOut) {
+    load({"", {500, 500, 3000}, {500, 500, 0}, {0, 1, 0}, true, 0.5, 1, 5000});
+    std::vector<Prm*> forward, backward;
+    Prm* leftOut = modelHead->next->next;
+    zbPrimitivesInView(leftOut, false, forward);
+    zbPrimitivesInView(leftOut, true, backward);
+    ASSERT_EQ(forward.size(), static_cast<std::size_t>(kSide * kSide - 1));
+    EXPECT_EQ(std::count(forward.begin(), forward.end(), leftOut), 0);
+    Prm* p = modelHead;
+    for (Prm* q : forward) {
+        if (p == leftOut) p = p->next;
+        ASSERT_EQ(q, p);
+        p = p->next;
+    }
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
+}
+
+TEST_F(ModelCells, APrimitiveThatGrowsIntoTheViewIsDrawn) {
+    // the camera looks at the sky above the grid's middle: nothing reaches up there
+    load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
+    std::vector<Prm*> drawn;
+    zbPrimitivesInView(nullptr, false, drawn);
+    ASSERT_TRUE(drawn.empty());
+    Prm* middle = modelHead;
+    for (int i = 0; i < kSide * 50 + 50; ++i)
+        middle = middle->next;
+    middle->height = 260; // the model says it changed: its cell grows with it
+    modelChanged();
+    zbPrimitivesInView(nullptr, false, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), middle), 1);
+
+    Prm* other = middle->next->next;
+    other->selected = 1;
+    selectedPrm = other; // the valuator changes the selection's height: followed without a word
+    other->height = 270;
+    zbPrimitivesInView(nullptr, false, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), other), 1);
+
+    Prm* added = new Circ(true); // a new primitive, in front
+    static_cast<Circ*>(added)->cx = 505;
+    static_cast<Circ*>(added)->cy = 505;
+    static_cast<Circ*>(added)->radius = 1;
+    added->height = 280;
+    zbPrimitivesInView(nullptr, false, drawn);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), added);
+}
+
+TEST_F(ModelCells, APrimitiveThatIsNotANumberIsAlwaysDrawn) {
+    Circ* broken = new Circ(false);
+    broken->cx = NAN;
+    broken->radius = 1;
+    broken->height = 1;
+    load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
+    std::vector<Prm*> drawn;
+    zbPrimitivesInView(nullptr, false, drawn);
+    EXPECT_EQ(drawn, std::vector<Prm*>{broken});
+}
+
+} // namespace
