@@ -251,6 +251,7 @@ void zbSinkCommit(long color, int count) {
 void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads) {
     const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
     ChunkedDrawing d{count, 0, emit, user, batchTarget(), {}};
+    bool shareBatch = twoThreads; // few items: one batch, which may still share its scans
     if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && twoThreads) {
         zbForgetDepths();
         d.chunk = count / (2 * kChunksPerThread);
@@ -260,9 +261,10 @@ void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoT
             drawChunks(d, 0);
             helper.stop(); // the helper's chunks are drawn; a share it had not begun is drawn here
             return;
-        } // no thread to be had (nothing was gathered yet): one batch, below
+        }
+        shareBatch = false; // no thread to be had (nothing was gathered yet): one batch on this thread
     }
-    zbBeginBatch(false);
+    zbBeginBatch(shareBatch);
     emit(user, 0, count);
     zbEndBatch();
 }
