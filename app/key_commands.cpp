@@ -11,10 +11,10 @@
 #include "glview/view_commands.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
+#include "snapshot/snapshot_window.h"
 #include "toolkit/tk_keys.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
-#include "snapshot/snapshot_window.h"
 
 namespace {
 

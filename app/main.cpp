@@ -1,6 +1,6 @@
 // main.cpp - Prizma, a viewer for extruded models of circles and quadrilaterals.
-#include "app/startup.h"
 #include "app/frame_memory.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();

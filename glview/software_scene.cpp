@@ -15,14 +15,14 @@
 #include <cstring>
 #include <vector>
 
+#include "canvas2d/canvas2d.h"
 #include "glview/prm_look_gl.h"
 #include "glview/scene_light.h"
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "zbuffer/batch.h"
-#include "canvas2d/canvas2d.h"
-#include "zbuffer/face_view.h"
 #include "snapshot/model_drawing.h"
+#include "zbuffer/batch.h"
+#include "zbuffer/face_view.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

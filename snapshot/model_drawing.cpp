@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/prm.h"
-#include "zbuffer/batch.h"
 #include "snapshot/model_cells.h"
+#include "zbuffer/batch.h"
 
 namespace {
 

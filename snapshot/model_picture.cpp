@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/model_list.h"
 #include "canvas2d/canvas2d.h"
+#include "model/model_list.h"
 #include "snapshot/model_drawing.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/toolkit.h"
 #include "canvas2d/canvas2d.h"
 #include "snapshot/model_picture.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <cstdio>
 
-#include "model/model_list.h"
-#include "toolkit/toolkit.h"
 #include "canvas2d/canvas2d_tk.h"
+#include "model/model_list.h"
 #include "snapshot/model_drawing.h"
 #include "snapshot/model_picture.h"
-#include "zbuffer/projection.h"
-#include "zbuffer/rasterizer.h"
 #include "snapshot/snapshot_readback.h"
 #include "snapshot/snapshot_save.h"
+#include "toolkit/toolkit.h"
+#include "zbuffer/projection.h"
+#include "zbuffer/rasterizer.h"
 
 TkElement* snapshotDialog = nullptr;
 Canvas2D* snapshotCdCanvas = nullptr;

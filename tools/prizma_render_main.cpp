@@ -15,10 +15,10 @@
 
 #include "model/model_fault.h"
 #include "model/model_reader.h"
+#include "snapshot/model_picture.h"
 #include "tools/export/export_model.h"
 #include "tools/render_options.h"
 #include "tools/view_picture.h"
-#include "snapshot/model_picture.h"
 
 namespace {
 

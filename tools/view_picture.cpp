@@ -3,11 +3,12 @@
 
 #include "glview/model_loading.h"
 #include "model/model_list.h"
+#include "snapshot/model_picture.h"
+#include "snapshot/snapshot_readback.h"
+#include "toolkit/toolkit.h"
 #include "vgl/VglCamera.h"
 #include "vgl/VglOffscreenCanvas.h"
 #include "vgl/vgl_api.h"
-#include "snapshot/model_picture.h"
-#include "snapshot/snapshot_readback.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
         return fault;
     }
     pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    if (!renderModelPicture(camera, width, height, pixels.data(), true))
+    if (!renderModelPicture(camera, width, height, pixels.data(), tkProcessorIdle())) // two threads if idle
         fault.reason = "no memory for a picture of that size";
     return fault;
 }

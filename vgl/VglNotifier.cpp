@@ -6,6 +6,7 @@
 // (each with OnDeactivate) and then the additions (each with OnActivate). A handler removed and added again
 // within one iteration simply stays where it was.
 #include "vgl/VglNotifier.h"
+
 #include "vgl/VglKeys.h"
 
 #include <cstdio>

@@ -7,9 +7,9 @@
 
 #include "zbuffer/facet_clip.h"
 #include "zbuffer/gathering.h"
+#include "zbuffer/projection.h"
 #include "zbuffer/raster_rules.h"
 #include "zbuffer/rasterizer.h"
-#include "zbuffer/projection.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

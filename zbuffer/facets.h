@@ -19,8 +19,8 @@
 #include <cstdint>
 
 #include "zbuffer/face_view.h"
-#include "zbuffer/projection.h"
 #include "zbuffer/polygon_observer.h"
+#include "zbuffer/projection.h"
 
 constexpr int ZB_MAX_CORNERS = 66;       // a circle's: two rims of 32 and two centres
 constexpr int ZB_MAX_FACET_CORNERS = 32; // a facet's: a circle's disc drawn whole

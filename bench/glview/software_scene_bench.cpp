@@ -27,8 +27,8 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "snapshot/model_picture.h"
-#include "vgl/VglOsMesaContext.h"
 #include "snapshot/snapshot_readback.h"
+#include "vgl/VglOsMesaContext.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 
 #include "bench/zbuffer/bench_scenes.h"
 #include "bench/zbuffer/mesa_renderer.h"
-#include "model/model_list.h"
-#include "zbuffer/batch.h"
 #include "canvas2d/canvas2d.h"
+#include "model/model_list.h"
 #include "snapshot/model_drawing.h"
 #include "snapshot/model_picture.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

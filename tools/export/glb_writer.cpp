@@ -13,9 +13,9 @@
 
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "snapshot/file_replace.h"
 #include "tools/export/glb_json.h"
 #include "tools/export/glb_plan.h"
-#include "snapshot/file_replace.h"
 #include "tools/export/solid_mesh.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,

@@ -1,8 +1,8 @@
 // VglManipHandler.cpp - see VglManipHandler.h.
 #include "vgl/handlers/VglManipHandler.h"
-#include "vgl/VglKeys.h"
 
 #include "vgl/VglCamera.h"
+#include "vgl/VglKeys.h"
 #include "vgl/VglNotifier.h"
 #include "vgl/VglViewSurface.h"
 #include "vgl/handlers/VglDragMath.h"

@@ -1,5 +1,6 @@
 // VglZoomHandler.cpp - see VglZoomHandler.h.
 #include "vgl/handlers/VglZoomHandler.h"
+
 #include "vgl/VglKeys.h"
 
 #include <algorithm>

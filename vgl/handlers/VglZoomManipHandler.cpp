@@ -1,8 +1,8 @@
 // VglZoomManipHandler.cpp - see VglZoomManipHandler.h.
 #include "vgl/handlers/VglZoomManipHandler.h"
-#include "vgl/VglKeys.h"
 
 #include "vgl/VglCamera.h"
+#include "vgl/VglKeys.h"
 #include "vgl/VglNotifier.h"
 #include "vgl/handlers/VglTransformCenter.h"
 

@@ -7,15 +7,15 @@
 
 #include <vector>
 
+#include "canvas2d/canvas2d.h"
 #include "e2e/support/tk_spin.h"
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
-#include "toolkit/toolkit.h"
-#include "canvas2d/canvas2d.h"
 #include "snapshot/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "snapshot/snapshot_window.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "unit/snapshot/png_check.h"
 #include "snapshot/model_picture.h"
 #include "snapshot/snapshot_camera.h"
+#include "unit/snapshot/png_check.h"
 
 #include <cstdint>
 #include <cstdio>

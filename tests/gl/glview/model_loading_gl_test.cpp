@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "glview/model_loading.h"
 #include "gl/glview/view_canvas_rig.h"
+#include "glview/model_loading.h"
 #include "model/circ.h"
 #include "model/prm.h"
 #include "vgl/handlers/VglNavigHandler.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "glview/model_loading.h"
 #include "gl/glview/view_canvas_rig.h"
+#include "glview/model_loading.h"
 #include "model/prm.h"
 #include "unit/model/stream_text.h"
 

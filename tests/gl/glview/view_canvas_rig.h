@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "gl/vgl/OsMesaCanvas.h"
-#include "glview/scene_gl.h"
 #include "glview/help_overlay.h"
+#include "glview/scene_gl.h"
 #include "model/model_list.h"
 #include "unit/vgl/VglRecorders.h"
 #include "vgl/VglCamera.h"

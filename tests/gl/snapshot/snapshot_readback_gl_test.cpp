@@ -9,9 +9,9 @@
 #include <string>
 
 #include "gl/support/osmesa_context.h"
+#include "snapshot/snapshot_readback.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/shading.h"
-#include "snapshot/snapshot_readback.h"
 
 namespace {
 

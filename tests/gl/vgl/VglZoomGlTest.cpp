@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "unit/vgl/VglRecorders.h"
 #include "gl/support/osmesa_context.h"
 #include "gl/vgl/OsMesaCanvas.h"
+#include "unit/vgl/VglRecorders.h"
 #include "vgl/VglCamera.h"
 #include "vgl/handlers/VglManipHandler.h"
 #include "vgl/handlers/VglZoomManipHandler.h"

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "canvas2d/canvas2d.h"
 #include "gl/support/osmesa_context.h"
-#include "unit/zbuffer/test_scenes.h"
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "canvas2d/canvas2d.h"
 #include "snapshot/model_drawing.h"
 #include "snapshot/model_picture.h"
+#include "unit/zbuffer/test_scenes.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 #include "zbuffer/shading.h"

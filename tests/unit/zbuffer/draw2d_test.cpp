@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas2d/canvas2d.h"
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
-#include "canvas2d/canvas2d.h"
 
 namespace {
 

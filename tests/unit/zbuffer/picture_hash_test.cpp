@@ -16,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas2d/canvas2d.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
-#include "unit/zbuffer/test_scenes.h"
-#include "zbuffer/batch.h"
-#include "canvas2d/canvas2d.h"
 #include "snapshot/model_drawing.h"
 #include "snapshot/model_picture.h"
+#include "unit/zbuffer/test_scenes.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
