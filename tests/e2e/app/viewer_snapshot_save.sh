@@ -13,13 +13,18 @@ replace_box=" Arquivo Existente "
 locked="$work/locked"
 mkdir -p "$locked"
 if (($(id -u) == 0)); then
-    unshare --mount true 2>/dev/null || fail "running as root, and unshare cannot make a mount namespace"
+    unshare --mount --propagation unchanged true 2>/dev/null ||
+        fail "running as root, and unshare cannot make a mount namespace"
+    # In a mount namespace of the viewer's own, the mount that holds the folder is made private before the
+    # read-only bind, so that the bind stays in that namespace. unshare cannot make every mount private
+    # itself where the root is no mount point (a chroot).
     cat >"$work/locked.sh" <<'SCRIPT'
+holder=$(findmnt -n -o TARGET --target "$1") && mount --make-rprivate "$holder" || exit 3
 mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" || exit 3
 shift
 exec "$@"
 SCRIPT
-    VIEWER_WRAPPER="unshare --mount --propagation private bash $work/locked.sh $locked"
+    VIEWER_WRAPPER="unshare --mount --propagation unchanged bash $work/locked.sh $locked"
     locked_reason="Read-only file system"
 else
     chmod a-w "$locked"
