@@ -30,7 +30,6 @@ public:
     std::uint32_t Pixel(int x, int y) const;
     // The whole picture as 0x00RRGGBB, row 0 at the bottom; glFinish is called first.
     std::vector<std::uint32_t> Pixels() const;
-    const std::vector<std::uint8_t>& Rgba() const { return buffer; } // the raw bytes (no glFinish)
 
 private:
     void* context = nullptr; // OSMesaContext
