@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "snapshot/file_replace.h"
@@ -81,7 +82,7 @@ bool streamMeshes(const GlbPlan& plan, OutputFile& file, std::uint64_t binStart)
 } // namespace
 
 std::string writeGlb(const std::string& path, const std::string& generator) {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const GlbPlan plan = planGlb();
     std::string json = glbJson(plan, generator);
     json.append(padded(json.size()) - json.size(), ' ');
