@@ -85,6 +85,7 @@ int runPrizma(int* argc, char*** argv) {
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
     openModelArgument(*argc, *argv);
     tkMainLoop();
+    quitApp(); // the model and the snapshot window, however the loop ended (Ctrl+Q in either window)
     vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
     viewCanvas = nullptr;
     tkClose();
