@@ -187,12 +187,14 @@ const FormatCase kFormatCases[] = {
     {"StlInMixedCase", {"m.prz", "-o", "o.Stl"}, OutputFormat::Stl},
     // names that are no known extension stay pictures, as they always were
     {"NoExtension", {"m.prz", "-o", "picture"}, OutputFormat::Png},
-    {"OtherExtension", {"m.prz", "-o", "o.gltf"}, OutputFormat::Png},
+    {"GltfByExtension", {"m.prz", "-o", "o.GlTF"}, OutputFormat::Gltf},
+    {"OtherExtension", {"m.prz", "-o", "o.obj"}, OutputFormat::Png},
     {"DotInTheFolderOnly", {"m.prz", "-o", "out.glb/picture"}, OutputFormat::Png},
     {"ExtensionAlone", {"m.prz", "-o", ".stl"}, OutputFormat::Stl},
     {"LongerExtension", {"m.prz", "-o", "o.glbx"}, OutputFormat::Png},
     // --format wins over the name, before or after -o
     {"FormatForcesGlb", {"m.prz", "-o", "o.png", "--format", "glb"}, OutputFormat::Glb},
+    {"FormatForcesGltf", {"m.prz", "-o", "o.glb", "--format=gltf"}, OutputFormat::Gltf},
     {"FormatForcesPng", {"--format=png", "m.prz", "-o", "o.stl"}, OutputFormat::Png},
     {"FormatForcesStl", {"m.prz", "--format", "stl", "-o", "thumbnail"}, OutputFormat::Stl},
 };
