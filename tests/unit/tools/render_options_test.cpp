@@ -187,11 +187,13 @@ const FormatCase kFormatCases[] = {
     {"StlInMixedCase", {"m.prz", "-o", "o.Stl"}, OutputFormat::Stl},
     // a name without an extension is a picture
     {"NoExtension", {"m.prz", "-o", "picture"}, OutputFormat::Png},
+    {"GltfByExtension", {"m.prz", "-o", "o.GlTF"}, OutputFormat::Gltf},
     {"DotInTheFolderOnly", {"m.prz", "-o", "out.glb/picture"}, OutputFormat::Png},
     {"ExtensionAlone", {"m.prz", "-o", ".stl"}, OutputFormat::Stl},
     {"OtherExtensionWithFormat", {"m.prz", "-o", "o.jpg", "--format", "png"}, OutputFormat::Png},
     // --format wins over the name, before or after -o
     {"FormatForcesGlb", {"m.prz", "-o", "o.png", "--format", "glb"}, OutputFormat::Glb},
+    {"FormatForcesGltf", {"m.prz", "-o", "o.glb", "--format=gltf"}, OutputFormat::Gltf},
     {"FormatForcesPng", {"--format=png", "m.prz", "-o", "o.stl"}, OutputFormat::Png},
     {"FormatForcesStl", {"m.prz", "--format", "stl", "-o", "thumbnail"}, OutputFormat::Stl},
 };
@@ -220,14 +222,14 @@ TEST(RenderOptions, RefusesAnExtensionItDoesNotWrite) {
         const char* output;
         const char* message;
     } cases[] = {
-        {"x.jpg",
-         "cannot write \".jpg\" files: name the output .png, .glb or .stl, or give --format png|glb|stl"},
-        {"o.gltf",
-         "cannot write \".gltf\" files: name the output .png, .glb or .stl, or give --format png|glb|stl"},
-        {"o.glbx",
-         "cannot write \".glbx\" files: name the output .png, .glb or .stl, or give --format png|glb|stl"},
-        {"dir.d/o.JPEG",
-         "cannot write \".jpeg\" files: name the output .png, .glb or .stl, or give --format png|glb|stl"},
+        {"x.jpg", "cannot write \".jpg\" files: name the output .png, .glb, .gltf or .stl, or give --format "
+                  "png|glb|gltf|stl"},
+        {"o.gltf", "cannot write \".gltf\" files: name the output .png, .glb, .gltf or .stl, or give "
+                   "--format png|glb|gltf|stl"},
+        {"o.glbx", "cannot write \".glbx\" files: name the output .png, .glb, .gltf or .stl, or give "
+                   "--format png|glb|gltf|stl"},
+        {"dir.d/o.JPEG", "cannot write \".jpeg\" files: name the output .png, .glb, .gltf or .stl, or give "
+                         "--format png|glb|gltf|stl"},
     };
     for (const auto& c : cases) {
         const char* argv[] = {"prizma-render", "m.prz", "-o", c.output};
