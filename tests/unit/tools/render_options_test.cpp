@@ -224,7 +224,7 @@ TEST(RenderOptions, RefusesAnExtensionItDoesNotWrite) {
     } cases[] = {
         {"x.jpg", "cannot write \".jpg\" files: name the output .png, .glb, .gltf or .stl, or give --format "
                   "png|glb|gltf|stl"},
-        {"o.gltf", "cannot write \".gltf\" files: name the output .png, .glb, .gltf or .stl, or give "
+        {"o.obj", "cannot write \".obj\" files: name the output .png, .glb, .gltf or .stl, or give "
                    "--format png|glb|gltf|stl"},
         {"o.glbx", "cannot write \".glbx\" files: name the output .png, .glb, .gltf or .stl, or give "
                    "--format png|glb|gltf|stl"},
