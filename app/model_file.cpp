@@ -2,20 +2,10 @@
 #include "app/model_file.h"
 
 #include <cstring>
-#include <string>
 
-#include "toolkit/toolkit.h"
+#include "toolkit/tk_file_choice.h"
 
 char fileNameBuffer[FILE_NAME_CAPACITY];
-const char* const errorBoxTitle = " Mensagem de Erro ";
-
-namespace {
-
-const char* nonNull(const char* text) {
-    return text ? text : "";
-}
-
-} // namespace
 
 bool keepModelPath(const char* path) {
     if (!path || std::strlen(path) >= sizeof fileNameBuffer) return false;
@@ -25,14 +15,7 @@ bool keepModelPath(const char* path) {
 
 bool chooseModelFile(const char* mode, std::string& path) {
     std::strcpy(fileNameBuffer, "*.*");
-    TkElement* dialog = tkFileDlg();
-    tkSetAttribute(dialog, "DIALOGTYPE", std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE");
-    tkSetAttribute(dialog, "TITLE", "Prizma: Dialogo para selecionar arquivo");
-    tkSetAttribute(dialog, "FILTER", "*.*");
-    tkSetAttribute(dialog, "FILE", fileNameBuffer);
-    tkPopup(dialog, TK_CURRENT, TK_CURRENT);
-    const bool cancelled = tkGetInt(dialog, "STATUS") < 0;
-    path = cancelled ? "" : nonNull(tkGetAttribute(dialog, "VALUE"));
-    tkDestroy(dialog);
-    return !cancelled;
+    path = tkChooseFile({std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE", "Prizma: Dialogo para selecionar arquivo",
+                         "*.*", fileNameBuffer, nullptr});
+    return !path.empty(); // empty: cancelled
 }

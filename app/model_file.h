@@ -10,8 +10,6 @@
 constexpr int FILE_NAME_CAPACITY = 4096; // bytes, the terminator included
 extern char fileNameBuffer[FILE_NAME_CAPACITY];
 
-extern const char* const errorBoxTitle; // " Mensagem de Erro "
-
 // The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); true and the path when one was chosen.
 bool chooseModelFile(const char* mode, std::string& path);
 // Keeps a path chosen elsewhere (the dialog, the command line, a drop) in fileNameBuffer; false when it does

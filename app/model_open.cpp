@@ -65,14 +65,14 @@ void reloadWatchedFile() {
 
 // The file could not be opened or read as one version: the model stays, and the status line says why.
 void showCannotOpen(const char* path, const ModelFault& fault) {
-    tkMessage(errorBoxTitle, kCannotOpen);
+    tkErrorMessage(kCannotOpen);
     showStatusNotice(faultText(path, fault).c_str());
 }
 
 // The reader or the fit failed: what is left of the model is shown, and the status line says why and where.
 void showBadData(const ModelFault& fault) {
     tkWatchFile(nullptr, nullptr);
-    tkMessage(errorBoxTitle, kBadData);
+    tkErrorMessage(kBadData);
     showStatusNotice(faultText(fileNameBuffer, fault).c_str());
     vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
 }
