@@ -8,13 +8,16 @@
 #include "app/model_file.h"
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
+#include "model/model_area.h"
 #include "model/model_fault.h"
+#include "model/model_list.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
 const char* const statusModelReloaded = " Arquivo relido: use o mouse para manipular o modelo na tela. ";
 const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
+const char* const statusNoArea = " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ";
 
 namespace {
 
@@ -29,6 +32,11 @@ const char* baseName(const char* path) {
     return slash ? slash + 1 : path;
 }
 
+// The status line after a model was read: `read`, or the word that nothing will show.
+const char* readStatus(const char* read) {
+    return modelHead && !modelHasArea() ? statusNoArea : read;
+}
+
 // The watched file changed and settled: read it again, keeping the model on a failure. A file that is gone
 // leaves the model and the picture as they are.
 void reloadWatchedFile() {
@@ -39,7 +47,7 @@ void reloadWatchedFile() {
     }
     const int read = stream && reloadModel(stream);
     if (stream) std::fclose(stream);
-    tkSetAttribute(statusLabel, "TITLE", read ? statusModelReloaded : statusReloadFailed);
+    tkSetAttribute(statusLabel, "TITLE", !read ? statusReloadFailed : readStatus(statusModelReloaded));
     vgl_post_redraw(viewCanvas);
 }
 
@@ -54,7 +62,7 @@ void showModelFile(FILE* stream) {
     } else {
         watchedPath = fileNameBuffer;
         tkWatchFile(watchedPath.c_str(), reloadWatchedFile);
-        tkSetAttribute(statusLabel, "TITLE", statusModelRead);
+        tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelRead));
     }
     std::fclose(stream);
 }

@@ -19,6 +19,9 @@ struct TkElement;
 extern const char* const statusModelReloaded; // " Arquivo relido: ..."
 extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
 extern const char* const statusFileGone;      // " O arquivo nao existe mais: ..."
+// After a load or a reload of a model whose primitives all lack area (model_area.h), in place of the texts
+// of a model read: " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. "
+extern const char* const statusNoArea;
 
 void showModelFile(FILE* stream);   // the second half of Ctrl+O; closes the stream
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
