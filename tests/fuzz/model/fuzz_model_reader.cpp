@@ -39,7 +39,7 @@ void checkList() {
         p.isInside(x0, y1);
         p.pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
         p.pickVertex(x0, y0, 1.0, index);
-        if (Quad* q = dynamic_cast<Quad*>(p)) {
+        if (Quad* q = dynamic_cast<Quad*>(&p)) {
             double corners[8][3];
             quadPrism(*q, corners);
         }
