@@ -1,6 +1,7 @@
 // model_extent.cpp - whether a model can be set up for viewing (see model_extent.h).
 #include "model/model_extent.h"
 
+#include "model/model_fault.h"
 #include "model/model_walk.h"
 
 #include <cmath>
@@ -19,9 +20,8 @@ double singleExtent(double low, double high) {
 } // namespace
 
 const char* modelRangeFault() {
-    if (!modelHead) return "the model has no primitives";
-    for (const Prm& p :
-         modelPrms()) { // each primitive on its own: a NaN would slip through the union's comparisons
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
+    for (const Prm& p : modelPrms()) { // each on its own: a NaN would slip through the union's comparisons
         double x0, x1, y0, y1;
         p.getBox(x0, x1, y0, y1);
         if (!inRange(x0) || !inRange(x1) || !inRange(y0) || !inRange(y1))
