@@ -10,8 +10,10 @@
 #include "app/model_file.h"
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
+#include "model/model_area.h"
 #include "model/model_fault.h"
 #include "model/model_file_text.h"
+#include "model/model_list.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -19,6 +21,7 @@ const char* const statusModelReloaded = " Arquivo relido: use o mouse para manip
 const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
 const char* const statusFileChanging = " O arquivo continua mudando: o modelo anterior foi mantido. ";
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
+const char* const statusNoArea = " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ";
 
 namespace {
 
@@ -32,6 +35,11 @@ std::string watchedPath;
 const char* baseName(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
+}
+
+// The status line after a model was read: `read`, or the word that nothing will show.
+const char* readStatus(const char* read) {
+    return modelHead && !modelHasArea() ? statusNoArea : read;
 }
 
 // The fault's text for the status line, the file named without its folders.
@@ -50,7 +58,7 @@ void reloadWatchedFile() {
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
     if (fault.ok()) {
-        tkSetAttribute(statusLabel, "TITLE", statusModelReloaded);
+        tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
         tkSetAttribute(statusLabel, "TITLE", statusFileGone);
         return;
@@ -91,7 +99,7 @@ void openModelAt(const char* path) {
     if (!fault.ok()) return showBadData(fault);
     watchedPath = fileNameBuffer;
     tkWatchFile(watchedPath.c_str(), reloadWatchedFile);
-    tkSetAttribute(statusLabel, "TITLE", statusModelRead);
+    tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelRead));
 }
 
 int drvDropFile(TkElement*, const char* path, int index) {
