@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/frame_memory.h"
 #include "app/model_file.h"
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
@@ -57,6 +58,7 @@ bool fileIsGone(const char* path) {
 void reloadWatchedFile() {
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (fault.ok()) {
         tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
@@ -65,8 +67,8 @@ void reloadWatchedFile() {
     } else if (fault.kind == ModelFaultKind::Changing) {
         tkSetAttribute(statusLabel, "TITLE", statusFileChanging);
     } else {
-        const std::string said = statusReloadFailed;
-        showStatusNotice((said.substr(1, said.size() - 2) + " " + faultText(path, fault)).c_str());
+        const std::string why = statusReloadFailed + faultText(path, fault) + " "; // the title is copied
+        tkSetAttribute(statusLabel, "TITLE", why.c_str());
     }
     vgl_post_redraw(viewCanvas);
 }
@@ -95,6 +97,7 @@ void openModelAt(const char* path) {
         loaded = true;
         return loadModel(stream, viewCanvas);
     });
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
     watchedPath = fileNameBuffer;

@@ -15,11 +15,7 @@ cp "$models/scene.prz" "$work/models/scene.prz"
 # cannot_open <name> <reason> <mark>: the box came after the mark and says what it always said; once it is
 # closed with Enter the status line is " <name>: <reason> ".
 cannot_open() {
-    wait_shown "$error_box" "$3"
-    grep -qxF "tk: text  Nao foi possivel abrir arquivo! " <(tail -n "+$SHOWN_AT" "$work/out") ||
-        fail "$1: the error box does not say ' Nao foi possivel abrir arquivo! '"
-    xdotool windowfocus --sync "$WIN" key Return
-    wait_hidden "$error_box" "$SHOWN_AT"
+    close_error_box " Nao foi possivel abrir arquivo! " "$3"
     wait_idle "$SHOWN_AT"
     expect_status " $1: $2 " "after $1"
     echo "$1 -> $(status)"
