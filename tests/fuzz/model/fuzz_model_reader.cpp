@@ -1,9 +1,13 @@
 // libFuzzer target for the model file reader: any input must read without a crash, a hang, a leak or an
 // overrun, and leave a well-formed model list (the same primitives forwards and backwards, modelBox the union
 // of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
-// fall must change nothing (result, model to the bit, and the failure's reason). The primitives it builds are
+// fall must change nothing (result, model to the bit, and the failure's reason). They are read a third time
+// from a file in chunks of 1 to 64 bytes on 1 to 3 threads (the parallel reader of large files, cut small so
+// that a short input has many chunks): result, model, reason, place and want of memory must be the serial
+// reader's. The primitives it builds are
 // then queried, so that odd geometry from the file also goes through containment, side picking and the prism
 // corners.
+#include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
@@ -17,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +62,18 @@ int readBytes(const std::uint8_t* data, size_t size, size_t block) {
     return result;
 }
 
+// The bytes as a file (in memory), read in chunks.
+int readChunked(const std::uint8_t* data, size_t size, size_t chunk, int threads) {
+    const int fd = memfd_create("fuzz_model_reader", 0);
+    check(fd >= 0, "memfd_create");
+    check(write(fd, data, size) == static_cast<ssize_t>(size), "write");
+    FILE* stream = fdopen(fd, "r");
+    check(stream != nullptr && std::fseek(stream, 0, SEEK_SET) == 0, "fdopen");
+    const int result = readModelInChunks(stream, chunk, threads);
+    std::fclose(stream);
+    return result;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -74,10 +92,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     clearModel();
     check(modelHead == nullptr, "clearModel leaves primitives");
 
+    const ModelReadPlace place = readModelFailurePlace();
+    const bool outOfMemory = readModelOutOfMemory();
     const int again = readBytes(data, size, 1 + size % 16);
     check(again == result, "the result depends on the block size");
     check(modelBytes() == model, "the model depends on the block size");
     check(reason == readModelFailure(), "the failure's reason depends on the block size");
+    clearModel();
+
+    const int chunked = readChunked(data, size, 1 + data[0] % 64, 1 + static_cast<int>(size % 3));
+    checkList();
+    check(chunked == result, "the result of reading in chunks");
+    check(modelBytes() == model, "the model read in chunks");
+    check(reason == readModelFailure(), "the failure's reason when read in chunks");
+    const ModelReadPlace chunkedPlace = readModelFailurePlace();
+    check(chunkedPlace.line == place.line && chunkedPlace.column == place.column,
+          "the failure's place when read in chunks");
+    check(readModelOutOfMemory() == outOfMemory, "want of memory when read in chunks");
     clearModel();
     return 0;
 }

@@ -1,0 +1,227 @@
+// chunked_reader.cpp - a large model file parsed in chunks on several threads (see chunked_reader.h).
+#include "model/chunked_reader.h"
+
+#include "model/model_commands.h"
+#include "model/model_reader.h"
+#include "model/ordered_work.h"
+#include "model/prm.h"
+#include "model/text_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t CHUNK_BLOCK = 1 << 20; // a chunk's scanner reads at most this much at a time
+constexpr size_t SEARCH = 64 * 1024;    // how far past a cut's nominal place its line is looked for
+constexpr size_t AHEAD_PER_THREAD = 8;  // chunks parsed but not yet applied, per thread
+const char CUT[] = "\n%CREATE.";        // a chunk begins at the "%"
+
+// pread of size bytes (fewer at the end of the file); -1 on a read error.
+long long readAt(int fd, char* buf, size_t size, long long offset) {
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = pread(fd, buf + got, size - got, offset + static_cast<long long>(got));
+        if (n == 0) break;
+        if (n < 0) return -1;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(got);
+}
+
+// The first "%" in [from, to) that begins a line "%CREATE.", or -1. Read in small windows: the line is most
+// often near.
+long long findCut(int fd, long long from, long long to) {
+    constexpr long long WINDOW = 4096;
+    char window[WINDOW + sizeof CUT];
+    for (long long at = from; at < to; at += WINDOW) {
+        const long long n =
+            readAt(fd, window, static_cast<size_t>(std::min(WINDOW, to - at)) + sizeof CUT - 1, at - 1);
+        if (n < static_cast<long long>(sizeof CUT) - 1) return -1;
+        const void* found = memmem(window, static_cast<size_t>(n), CUT, sizeof CUT - 1);
+        if (found) return at + (static_cast<const char*>(found) - window);
+    }
+    return -1;
+}
+
+// Where the chunks of [begin, end) begin: begin, then a cut near every chunkBytes after it.
+std::vector<long long> chunkStarts(int fd, long long begin, long long end, size_t chunkBytes) {
+    std::vector<long long> starts{begin};
+    const auto step = static_cast<long long>(chunkBytes);
+    const auto search = static_cast<long long>(std::min(chunkBytes, SEARCH));
+    for (long long nominal = begin + step; nominal < end; nominal += step) {
+        const long long from = std::max(nominal, starts.back() + 1);
+        const long long cut = findCut(fd, from, std::min(end, from + search));
+        if (cut > starts.back()) starts.push_back(cut);
+    }
+    return starts;
+}
+
+// The bytes [at, end) of a file, read with pread: a scanner's source.
+struct FileRange {
+    int fd;
+    long long at, end;
+};
+
+long long readRange(void* source, char* buf, size_t size) {
+    FileRange& range = *static_cast<FileRange*>(source);
+    const long long n =
+        readAt(range.fd, buf, static_cast<size_t>(std::min<long long>(size, range.end - range.at)), range.at);
+    if (n > 0) range.at += n;
+    return n;
+}
+
+// One chunk as parsed: its steps, and how its parse ended. Chunks are parsed side by side on several threads:
+// each in a cache line of its own.
+struct alignas(64) ChunkParse {
+    enum Status { Whole, Stopped, Ended } status;
+    long long stop;               // the serial reader goes on from here (Whole: the chunk's end)
+    std::vector<ModelStep> steps; // kept from chunk to chunk (its slot), so that its pages are reused
+};
+
+// Parses commands from the scanner into the chunk's steps, as far as it can without the model.
+void parseSteps(TextScanner& in, long long begin, ChunkParse& out) {
+    bool current = false; // a creation in this chunk made the current primitive
+    int kind = 0;
+    char word[80];
+    for (;;) {
+        ModelStep step{};
+        step.at = out.stop = begin + in.position();
+        if (!in.skipPast('%')) {
+            if (!in.readFailed()) out.status = ChunkParse::Whole;
+            return;
+        }
+        size_t length;
+        if (in.readWord(word, sizeof word, length) != 1) return;
+        step.command = commandOf(word, length);
+        switch (step.command) {
+        case Command::None:
+            continue;
+        case Command::End:
+            out.status = ChunkParse::Ended;
+            return;
+        case Command::CreateFront:
+        case Command::CreateBack:
+            if (in.readInt(step.value) != 1 || (step.value != PRM_QUAD && step.value != PRM_CIRCLE)) return;
+            current = true;
+            kind = step.value;
+            break;
+        default:
+            if (!current || !readOperands(in, kind, step)) return;
+            break;
+        }
+        out.steps.push_back(step);
+    }
+}
+
+void parseChunk(int fd, long long begin, long long end, ChunkParse& slot) {
+    ChunkParse out; // on this thread's stack while it grows
+    out.status = ChunkParse::Stopped;
+    out.stop = begin;
+    out.steps.swap(slot.steps);
+    out.steps.clear();
+    FileRange range{fd, begin, end};
+    try {
+        TextScanner in(readRange, &range,
+                       static_cast<size_t>(std::min<long long>(end - begin + 1, CHUNK_BLOCK)));
+        parseSteps(in, begin, out);
+    } catch (const std::bad_alloc&) { // stopped at the step it could not keep
+        out.status = ChunkParse::Stopped;
+    }
+    slot = std::move(out);
+}
+
+// Applies a chunk's steps; false when reading ends with it (after END: result 1), or the serial reader goes
+// on from `resume`.
+bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, int& result) {
+    for (const ModelStep& step : chunk.steps) {
+        if (step.command == Command::CreateFront || step.command == Command::CreateBack) {
+            Prm* created = createPrm(step.value, step.command == Command::CreateFront);
+            if (!created) { // the serial reader tries again, and reports it
+                resume = step.at;
+                return false;
+            }
+            state.current = created;
+            state.kind = step.value;
+        } else {
+            applyStep(step, *state.current);
+        }
+    }
+    resume = chunk.stop;
+    if (chunk.status == ChunkParse::Ended) result = 1;
+    return chunk.status == ChunkParse::Whole;
+}
+
+// The line and column (from 1) of the byte at offset `at`, counted from begin; false on a read error.
+bool placeOf(int fd, long long begin, long long at, long& line, long& column) {
+    std::vector<char> block(CHUNK_BLOCK);
+    line = column = 1;
+    for (long long offset = begin; offset < at;) {
+        const long long n = readAt(fd, block.data(), std::min<long long>(CHUNK_BLOCK, at - offset), offset);
+        if (n <= 0) return false;
+        for (const char* p = block.data(); p < block.data() + n; ++p) {
+            const char* lineBreak = static_cast<const char*>(std::memchr(p, '\n', block.data() + n - p));
+            if (!lineBreak) {
+                column += block.data() + n - p;
+                break;
+            }
+            ++line;
+            column = 1;
+            p = lineBreak;
+        }
+        offset += n;
+    }
+    return true;
+}
+
+// The serial reader from `at` on, with the state the chunks left.
+int readOnFrom(FILE* stream, long long begin, long long at, ReaderState& state) {
+    long line, column;
+    if (!placeOf(fileno(stream), begin, at, line, column) || fseeko(stream, at, SEEK_SET) != 0) {
+        line = column = 1; // the stream cannot be read again: the serial reader meets the same fault
+    }
+    TextScanner in(stream, TextScanner::DEFAULT_BLOCK);
+    in.startPlace(line, column);
+    return readCommands(in, state);
+}
+
+} // namespace
+
+int readerThreads() {
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+    return std::clamp(CPU_COUNT(&cpus), 1, 8);
+}
+
+int readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
+    chunkBytes = std::max<size_t>(chunkBytes, 1);
+    const int fd = fileno(stream);
+    struct stat status;
+    const long long begin = fd < 0 ? -1 : ftello(stream);
+    if (begin < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size - begin < 2 * static_cast<long long>(chunkBytes))
+        return readModel(stream, TextScanner::DEFAULT_BLOCK);
+
+    const long long end = status.st_size;
+    const std::vector<long long> starts = chunkStarts(fd, begin, end, chunkBytes);
+    const size_t count = starts.size();
+    const size_t ahead = AHEAD_PER_THREAD * static_cast<size_t>(std::max(threads, 1));
+    std::vector<ChunkParse> slots(std::min(count, ahead));
+    startReading();
+    ReaderState state;
+    long long resume = begin;
+    int result = 0;
+    runInOrder(
+        count, threads, slots.size(),
+        [&](size_t i) {
+            parseChunk(fd, starts[i], i + 1 < count ? starts[i + 1] : end, slots[i % slots.size()]);
+        },
+        [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, result); });
+    if (result == 1) return 1;
+    return readOnFrom(stream, begin, resume, state);
+}
