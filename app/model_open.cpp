@@ -48,7 +48,7 @@ void reloadWatchedFile() {
 void showModelFile(FILE* stream) {
     if (loadModel(stream, viewCanvas) == 0) {
         tkWatchFile(nullptr, nullptr);
-        tkMessage(errorBoxTitle, kBadData);
+        tkErrorMessage(kBadData);
         showStatusNotice(modelFaultText(baseName(fileNameBuffer), loadModelFault()).c_str()); // why, where
         vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
     } else {

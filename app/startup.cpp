@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/app_elements.h"
+#include "app/height_field.h"
 #include "app/key_commands.h"
 #include "app/model_open.h"
 #include "glview/canvas_callbacks.h"
@@ -79,12 +80,15 @@ int runPrizma(int* argc, char*** argv) {
     tkSetFunction("drvSetHeightFac", drvSetHeightFac);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
+    tkSetFunction("drvHeightKey", drvHeightKey);
+    tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
     openModelArgument(*argc, *argv);
     tkMainLoop();
+    quitApp(); // the model and the snapshot window, however the loop ended (Ctrl+Q in either window)
     vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
     viewCanvas = nullptr;
     tkClose();
