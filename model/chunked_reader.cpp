@@ -90,7 +90,7 @@ void parseSteps(TextScanner& in, long long begin, ChunkParse& out) {
     int kind = 0;
     char word[80];
     for (;;) {
-        ModelStep step{};
+        ModelStep step; // only the fields its command uses are set: no clearing of 88 bytes a command
         step.at = out.stop = begin + in.position();
         if (!in.skipPast('%')) {
             if (!in.readFailed()) out.status = ChunkParse::Whole;

@@ -40,10 +40,10 @@ struct ModelStep {
 };
 
 // Reads the operands of a command on the current primitive (of that kind) into step; false when they do not
-// all read (the command fails).
-bool readOperands(TextScanner& in, int kind, ModelStep& step);
+// all read (the command fails). Inline, with applyStep, in the readers' loops (model_command_steps.h).
+inline bool readOperands(TextScanner& in, int kind, ModelStep& step);
 // Applies a command on the current primitive, as read by readOperands.
-void applyStep(const ModelStep& step, Prm& current);
+inline void applyStep(const ModelStep& step, Prm& current);
 // A new primitive of that kind at the front or the back of the list, or null when no memory is left for it.
 Prm* createPrm(int kind, bool atFront);
 
@@ -57,3 +57,5 @@ void startReading();
 // The reader's loop: reads commands from the scanner's position until END (1) or the first failure (0, the
 // failure recorded for readModelFailure and the others).
 int readCommands(TextScanner& in, ReaderState& state);
+
+#include "model/model_command_steps.h"

@@ -98,7 +98,7 @@ int readCommands(TextScanner& in, ReaderState& state) {
         in.mark();
         size_t length;
         if (in.readWord(keyword, sizeof keyword, length) != 1) return badFile(in);
-        ModelStep step{};
+        ModelStep step; // only the fields its command uses are set: no clearing of 88 bytes a command
         step.command = commandOf(keyword, length);
         switch (step.command) {
         case Command::None:
