@@ -76,12 +76,91 @@ long long readRange(void* source, char* buf, size_t size) {
     return n;
 }
 
+// A chunk's steps packed as bytes: each its command, then only the operands that command has (a creation:
+// its kind and where it stands; SET.GEOM: the current kind's 3 or 8 numbers), so that the steps take about
+// as many bytes as the text they come from, and pass from thread to thread through the cache.
+class StepPack {
+public:
+    void clear() { size_ = 0; }
+    // Adds a step; kind is the current primitive's (SET.GEOM's numbers depend on it).
+    void put(const ModelStep& step, int kind) {
+        const size_t n = 1 + operandBytes(step.command, kind);
+        if (size_ + n > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), size_ + n + 4096));
+        unsigned char* p = bytes_.data() + size_;
+        size_ += n;
+        *p++ = static_cast<unsigned char>(step.command);
+        forOperands(
+            step.command, kind,
+            [&p](const void* field, size_t n) {
+                std::memcpy(p, field, n);
+                p += n;
+            },
+            step);
+    }
+    // The step at offset `at` (advanced past it), for a current primitive of that kind.
+    void get(size_t& at, ModelStep& step, int kind) const {
+        const unsigned char* p = bytes_.data() + at;
+        step.command = static_cast<Command>(*p++);
+        forOperands(
+            step.command, kind,
+            [&p](void* field, size_t n) {
+                std::memcpy(field, p, n);
+                p += n;
+            },
+            step);
+        at = static_cast<size_t>(p - bytes_.data());
+    }
+    size_t size() const { return size_; }
+
+private:
+    static size_t operandBytes(Command command, int kind) {
+        size_t n = 0;
+        ModelStep step;
+        forOperands(
+            command, kind, [&n](const void*, size_t bytes) { n += bytes; }, step);
+        return n;
+    }
+    // Calls field(address, size) for each operand of the command, in their order.
+    template <typename Field, typename Step>
+    static void forOperands(Command command, int kind, Field field, Step& step) {
+        switch (command) {
+        case Command::CreateFront:
+        case Command::CreateBack:
+            field(&step.value, sizeof step.value);
+            field(&step.at, sizeof step.at);
+            break;
+        case Command::SetGeom:
+            field(step.v, sizeof(double) * (kind == PRM_CIRCLE ? 3 : 8));
+            break;
+        case Command::SetColor:
+            field(&step.color, sizeof step.color);
+            break;
+        case Command::SetHeight:
+            field(step.v, sizeof(double));
+            break;
+        case Command::TranslateVertex:
+        case Command::TranslateSide:
+            field(&step.value, sizeof step.value);
+            field(step.v, 2 * sizeof(double));
+            break;
+        case Command::Translate:
+            field(step.v, 2 * sizeof(double));
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::vector<unsigned char> bytes_; // its first size_ bytes hold the steps
+    size_t size_ = 0;
+};
+
 // One chunk as parsed: its steps, and how its parse ended. Chunks are parsed side by side on several threads:
 // each in a cache line of its own.
 struct alignas(64) ChunkParse {
     enum Status { Whole, Stopped, Ended } status;
-    long long stop;               // the serial reader goes on from here (Whole: the chunk's end)
-    std::vector<ModelStep> steps; // kept from chunk to chunk (its slot), so that its pages are reused
+    long long stop; // the serial reader goes on from here (Whole: the chunk's end)
+    StepPack steps; // kept from chunk to chunk (its slot), so that its pages are reused
 };
 
 // Parses commands from the scanner into the chunk's steps, as far as it can without the model.
@@ -115,7 +194,7 @@ void parseSteps(TextScanner& in, long long begin, ChunkParse& out) {
             if (!current || !readOperands(in, kind, step)) return;
             break;
         }
-        out.steps.push_back(step);
+        out.steps.put(step, kind);
     }
 }
 
@@ -123,7 +202,7 @@ void parseChunk(int fd, long long begin, long long end, ChunkParse& slot) {
     ChunkParse out; // on this thread's stack while it grows
     out.status = ChunkParse::Stopped;
     out.stop = begin;
-    out.steps.swap(slot.steps);
+    std::swap(out.steps, slot.steps);
     out.steps.clear();
     FileRange range{fd, begin, end};
     try {
@@ -139,7 +218,9 @@ void parseChunk(int fd, long long begin, long long end, ChunkParse& slot) {
 // Applies a chunk's steps; false when reading ends with it (after END: result 1), or the serial reader goes
 // on from `resume`.
 bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, int& result) {
-    for (const ModelStep& step : chunk.steps) {
+    ModelStep step;
+    for (size_t at = 0; at < chunk.steps.size();) {
+        chunk.steps.get(at, step, state.kind);
         if (step.command == Command::CreateFront || step.command == Command::CreateBack) {
             Prm* created = createPrm(step.value, step.command == Command::CreateFront);
             if (!created) { // the serial reader tries again, and reports it
