@@ -1,7 +1,7 @@
 // key_commands.cpp - the key callback of the main dialog and the commands it runs (see key_commands.h).
 #include "app/key_commands.h"
 
-#include <cstdio>
+#include <string>
 
 #include "app/app_elements.h"
 #include "app/info_box.h"
@@ -25,7 +25,8 @@ constexpr int kCtrlI = tkCtrl('I'), kCtrlM = tkCtrl('M'), kCtrlN = tkCtrl('N'), 
 
 // Ctrl+O: the file dialog, then the model.
 void openModelCommand() {
-    if (FILE* stream = openModelFile("r")) showModelFile(stream);
+    std::string path;
+    if (chooseModelFile("r", path)) openModelAt(path.c_str());
 }
 
 void toggleHelp() {

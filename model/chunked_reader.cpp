@@ -1,6 +1,7 @@
 // chunked_reader.cpp - a large model file parsed in chunks on several threads (see chunked_reader.h).
 #include "model/chunked_reader.h"
 
+#include "model/bound_text.h"
 #include "model/model_commands.h"
 #include "model/model_reader.h"
 #include "model/ordered_work.h"
@@ -22,26 +23,39 @@ constexpr size_t SEARCH = 64 * 1024;    // how far past a cut's nominal place it
 constexpr size_t AHEAD_PER_THREAD = 8;  // chunks parsed but not yet applied, per thread
 const char CUT[] = "\n%CREATE.";        // a chunk begins at the "%"
 
-// pread of size bytes (fewer at the end of the file); -1 on a read error.
-long long readAt(int fd, char* buf, size_t size, long long offset) {
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = pread(fd, buf + got, size - got, offset + static_cast<long long>(got));
-        if (n == 0) break;
-        if (n < 0) return -1;
-        got += static_cast<size_t>(n);
+// Where the chunks' bytes come from: an open regular file (read with pread), or a text in memory.
+struct ChunkSource {
+    int fd;
+    const char* text; // null for a file
+    long long size;
+
+    // size bytes from offset on (fewer at the end); -1 on a read error.
+    long long readAt(char* buf, size_t bytes, long long offset) const {
+        if (text) {
+            const size_t n =
+                static_cast<size_t>(std::clamp<long long>(size - offset, 0, static_cast<long long>(bytes)));
+            std::memcpy(buf, text + offset, n);
+            return static_cast<long long>(n);
+        }
+        size_t got = 0;
+        while (got < bytes) {
+            const ssize_t n = pread(fd, buf + got, bytes - got, offset + static_cast<long long>(got));
+            if (n == 0) break;
+            if (n < 0) return -1;
+            got += static_cast<size_t>(n);
+        }
+        return static_cast<long long>(got);
     }
-    return static_cast<long long>(got);
-}
+};
 
 // The first "%" in [from, to) that begins a line "%CREATE.", or -1. Read in small windows: the line is most
 // often near.
-long long findCut(int fd, long long from, long long to) {
+long long findCut(const ChunkSource& source, long long from, long long to) {
     constexpr long long WINDOW = 4096;
     char window[WINDOW + sizeof CUT];
     for (long long at = from; at < to; at += WINDOW) {
         const long long n =
-            readAt(fd, window, static_cast<size_t>(std::min(WINDOW, to - at)) + sizeof CUT - 1, at - 1);
+            source.readAt(window, static_cast<size_t>(std::min(WINDOW, to - at)) + sizeof CUT - 1, at - 1);
         if (n < static_cast<long long>(sizeof CUT) - 1) return -1;
         const void* found = memmem(window, static_cast<size_t>(n), CUT, sizeof CUT - 1);
         if (found) return at + (static_cast<const char*>(found) - window);
@@ -50,28 +64,29 @@ long long findCut(int fd, long long from, long long to) {
 }
 
 // Where the chunks of [begin, end) begin: begin, then a cut near every chunkBytes after it.
-std::vector<long long> chunkStarts(int fd, long long begin, long long end, size_t chunkBytes) {
+std::vector<long long> chunkStarts(const ChunkSource& source, long long begin, long long end,
+                                   size_t chunkBytes) {
     std::vector<long long> starts{begin};
     const auto step = static_cast<long long>(chunkBytes);
     const auto search = static_cast<long long>(std::min(chunkBytes, SEARCH));
     for (long long nominal = begin + step; nominal < end; nominal += step) {
         const long long from = std::max(nominal, starts.back() + 1);
-        const long long cut = findCut(fd, from, std::min(end, from + search));
+        const long long cut = findCut(source, from, std::min(end, from + search));
         if (cut > starts.back()) starts.push_back(cut);
     }
     return starts;
 }
 
-// The bytes [at, end) of a file, read with pread: a scanner's source.
-struct FileRange {
-    int fd;
+// The bytes [at, end) of the source: a scanner's source.
+struct SourceRange {
+    const ChunkSource& source;
     long long at, end;
 };
 
 long long readRange(void* source, char* buf, size_t size) {
-    FileRange& range = *static_cast<FileRange*>(source);
-    const long long n =
-        readAt(range.fd, buf, static_cast<size_t>(std::min<long long>(size, range.end - range.at)), range.at);
+    SourceRange& range = *static_cast<SourceRange*>(source);
+    const long long n = range.source.readAt(
+        buf, static_cast<size_t>(std::min<long long>(size, range.end - range.at)), range.at);
     if (n > 0) range.at += n;
     return n;
 }
@@ -198,13 +213,13 @@ void parseSteps(TextScanner& in, long long begin, ChunkParse& out) {
     }
 }
 
-void parseChunk(int fd, long long begin, long long end, ChunkParse& slot) {
+void parseChunk(const ChunkSource& source, long long begin, long long end, ChunkParse& slot) {
     ChunkParse out; // on this thread's stack while it grows
     out.status = ChunkParse::Stopped;
     out.stop = begin;
     std::swap(out.steps, slot.steps);
     out.steps.clear();
-    FileRange range{fd, begin, end};
+    SourceRange range{source, begin, end};
     try {
         TextScanner in(readRange, &range,
                        static_cast<size_t>(std::min<long long>(end - begin + 1, CHUNK_BLOCK)));
@@ -215,9 +230,9 @@ void parseChunk(int fd, long long begin, long long end, ChunkParse& slot) {
     slot = std::move(out);
 }
 
-// Applies a chunk's steps; false when reading ends with it (after END: result 1), or the serial reader goes
-// on from `resume`.
-bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, int& result) {
+// Applies a chunk's steps; false when reading ends with it (after END: ended), or the serial reader goes on
+// from `resume`.
+bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, bool& ended) {
     ModelStep step;
     for (size_t at = 0; at < chunk.steps.size();) {
         chunk.steps.get(at, step, state.kind);
@@ -234,16 +249,17 @@ bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, 
         }
     }
     resume = chunk.stop;
-    if (chunk.status == ChunkParse::Ended) result = 1;
+    ended = chunk.status == ChunkParse::Ended;
     return chunk.status == ChunkParse::Whole;
 }
 
 // The line and column (from 1) of the byte at offset `at`, counted from begin; false on a read error.
-bool placeOf(int fd, long long begin, long long at, long& line, long& column) {
+bool placeOf(const ChunkSource& source, long long begin, long long at, long& line, long& column) {
     std::vector<char> block(CHUNK_BLOCK);
     line = column = 1;
     for (long long offset = begin; offset < at;) {
-        const long long n = readAt(fd, block.data(), std::min<long long>(CHUNK_BLOCK, at - offset), offset);
+        const long long n =
+            source.readAt(block.data(), std::min<long long>(CHUNK_BLOCK, at - offset), offset);
         if (n <= 0) return false;
         for (const char* p = block.data(); p < block.data() + n; ++p) {
             const char* lineBreak = static_cast<const char*>(std::memchr(p, '\n', block.data() + n - p));
@@ -261,14 +277,28 @@ bool placeOf(int fd, long long begin, long long at, long& line, long& column) {
 }
 
 // The serial reader from `at` on, with the state the chunks left.
-int readOnFrom(FILE* stream, long long begin, long long at, ReaderState& state) {
+ModelFault readOnFrom(FILE* stream, const ChunkSource& source, long long begin, long long at,
+                      ReaderState& state) {
     long line, column;
-    if (!placeOf(fileno(stream), begin, at, line, column) || fseeko(stream, at, SEEK_SET) != 0) {
+    if (!placeOf(source, begin, at, line, column) || fseeko(stream, at, SEEK_SET) != 0) {
         line = column = 1; // the stream cannot be read again: the serial reader meets the same fault
     }
     TextScanner in(stream, TextScanner::DEFAULT_BLOCK);
     in.startPlace(line, column);
     return readCommands(in, state);
+}
+
+// The source of a stream whose bytes can be read apart from it: the text bound to it, or its regular file.
+bool sourceOf(FILE* stream, ChunkSource& source) {
+    if (const BoundText* bound = BoundText::of(stream)) {
+        source = {-1, bound->text(), static_cast<long long>(bound->size())};
+        return true;
+    }
+    struct stat status;
+    const int fd = fileno(stream);
+    if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    source = {fd, nullptr, static_cast<long long>(status.st_size)};
+    return true;
 }
 
 } // namespace
@@ -279,30 +309,27 @@ int readerThreads() {
     return std::clamp(CPU_COUNT(&cpus), 1, 8);
 }
 
-int readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
+ModelFault readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
     chunkBytes = std::max<size_t>(chunkBytes, 1);
-    const int fd = fileno(stream);
-    struct stat status;
-    const long long begin = fd < 0 ? -1 : ftello(stream);
-    if (begin < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size - begin < 2 * static_cast<long long>(chunkBytes))
+    ChunkSource source{};
+    const long long begin = sourceOf(stream, source) ? ftello(stream) : -1;
+    if (begin < 0 || source.size - begin < 2 * static_cast<long long>(chunkBytes))
         return readModel(stream, TextScanner::DEFAULT_BLOCK);
 
-    const long long end = status.st_size;
-    const std::vector<long long> starts = chunkStarts(fd, begin, end, chunkBytes);
+    const long long end = source.size;
+    const std::vector<long long> starts = chunkStarts(source, begin, end, chunkBytes);
     const size_t count = starts.size();
     const size_t ahead = AHEAD_PER_THREAD * static_cast<size_t>(std::max(threads, 1));
     std::vector<ChunkParse> slots(std::min(count, ahead));
-    startReading();
     ReaderState state;
     long long resume = begin;
-    int result = 0;
+    bool ended = false;
     runInOrder(
         count, threads, slots.size(),
         [&](size_t i) {
-            parseChunk(fd, starts[i], i + 1 < count ? starts[i + 1] : end, slots[i % slots.size()]);
+            parseChunk(source, starts[i], i + 1 < count ? starts[i + 1] : end, slots[i % slots.size()]);
         },
-        [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, result); });
-    if (result == 1) return 1;
-    return readOnFrom(stream, begin, resume, state);
+        [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, ended); });
+    if (ended) return {};
+    return readOnFrom(stream, source, begin, resume, state);
 }

@@ -13,13 +13,16 @@
 // place, so that every failure is the serial reader's own: the first in file order, in the same words and
 // place.
 //
-// Only a stream on a regular file is read this way (chunks are read with pread, each through a scanner of
-// its own); any other stream, or a file of fewer than two chunks, is read by the serial reader alone. Steps
+// Only a stream whose text is bound to it (a model file read whole, bound_text.h) or that reads a regular
+// file is read this way (each chunk through a scanner of its own, from the text or with pread); any other
+// stream, or a file of fewer than two chunks, is read by the serial reader alone. Steps
 // are held for at most a few chunks per thread, and the buffers of applied chunks are reused.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+
+#include "model/model_fault.h"
 
 constexpr size_t CHUNK_BYTES = 64 * 1024; // the chunk size of readModel: its steps stay in the cache
 
@@ -27,4 +30,4 @@ constexpr size_t CHUNK_BYTES = 64 * 1024; // the chunk size of readModel: its st
 int readerThreads();
 // readModel on chunks of about chunkBytes (>= 1) on up to threads threads (the calling one among them); 1
 // thread parses the chunks one after another.
-int readModelInChunks(FILE* stream, size_t chunkBytes, int threads);
+ModelFault readModelInChunks(FILE* stream, size_t chunkBytes, int threads);

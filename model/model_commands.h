@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "model/model_fault.h"
+
 class Prm;
 class TextScanner;
 
@@ -52,10 +54,8 @@ struct ReaderState {
     Prm* current = nullptr;
     int kind = 0;
 };
-// Clears the last failure: the start of every readModel.
-void startReading();
-// The reader's loop: reads commands from the scanner's position until END (1) or the first failure (0, the
-// failure recorded for readModelFailure and the others).
-int readCommands(TextScanner& in, ReaderState& state);
+// The reader's loop: reads commands from the scanner's position until END (no fault) or the first failure
+// (its fault, with the place the scanner gives).
+ModelFault readCommands(TextScanner& in, ReaderState& state);
 
 #include "model/model_command_steps.h"

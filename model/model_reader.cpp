@@ -4,7 +4,7 @@
 // of its own. Every command reads all its operands before it changes anything (model_commands.h), so a
 // command that fails changes nothing and the model list stays whole. A large file is parsed in chunks on
 // several threads (chunked_reader.h), which falls back on this loop wherever a chunk cannot be taken as
-// parsed: the loop alone decides every failure, its reason and its place.
+// parsed: the loop alone decides every fault, its reason and its place.
 #include "model/model_reader.h"
 
 #include "model/chunked_reader.h"
@@ -13,32 +13,27 @@
 #include "model/text_scanner.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 char keyword[80]; // the word after "%"
 
 bool consoleMessage = true; // whether badFile prints the console message
-char failure[200];          // why the last readModel returned 0, with the place
-char reason[160];           // the same without the place
-ModelReadPlace place;       // where the failing command begins
-bool outOfMemory = false;
 
-// Records why reading failed; returns the reader's failure result.
-int fail(const TextScanner& in, const char* what) {
-    place = {in.markedLine(), in.markedColumn() - 1}; // the "%" stands just before the mark
-    std::snprintf(reason, sizeof reason, "%s%s", keyword, what);
-    std::snprintf(failure, sizeof failure, "line %ld: %s", place.line, reason);
-    return 0;
+// The fault of the command that begins at the scanner's mark: the keyword, then what is wrong with it.
+ModelFault fail(const TextScanner& in, const char* what, ModelFaultKind kind = ModelFaultKind::Data) {
+    ModelFault fault{kind, std::string(keyword) + what};
+    fault.line = in.markedLine();
+    fault.column = in.markedColumn() - 1; // the "%" stands just before the mark
+    return fault;
 }
 
 // The stream ended (or could not be read) before END.
-int badFile(const TextScanner& in) {
+ModelFault badFile(const TextScanner& in) {
     if (consoleMessage) std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
-    const char* why = in.readFailed() ? "the file could not be read to its end" : "the file ends before %END";
-    std::snprintf(failure, sizeof failure, "%s", why);
-    std::snprintf(reason, sizeof reason, "%s", why);
-    return 0;
+    return {ModelFaultKind::Data,
+            in.readFailed() ? "the file could not be read to its end" : "the file ends before %END"};
 }
 
 // Why a command on the current primitive failed.
@@ -64,35 +59,7 @@ void setReadModelConsoleMessage(bool on) {
     consoleMessage = on;
 }
 
-const char* readModelFailure() {
-    return failure;
-}
-
-ModelReadPlace readModelFailurePlace() {
-    return place;
-}
-
-const char* readModelFailureReason() {
-    return reason;
-}
-
-bool readModelOutOfMemory() {
-    return outOfMemory;
-}
-
-// Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
-// scanner seeks a file back to just past the last thing it read.)
-int readModel(FILE* stream) {
-    return readModelInChunks(stream, CHUNK_BYTES, readerThreads());
-}
-
-void startReading() {
-    failure[0] = reason[0] = '\0';
-    outOfMemory = false;
-    place = {0, 0};
-}
-
-int readCommands(TextScanner& in, ReaderState& state) {
+ModelFault readCommands(TextScanner& in, ReaderState& state) {
     for (;;) {
         if (!in.skipPast('%')) return badFile(in);
         in.mark();
@@ -104,7 +71,7 @@ int readCommands(TextScanner& in, ReaderState& state) {
         case Command::None:
             break;
         case Command::End:
-            return 1;
+            return {};
         case Command::CreateFront:
         case Command::CreateBack: {
             int kind;
@@ -112,10 +79,9 @@ int readCommands(TextScanner& in, ReaderState& state) {
             if (kind != PRM_QUAD && kind != PRM_CIRCLE)
                 return fail(in, " needs the kind 1 (quadrilateral) or 2 (circle)");
             state.current = createPrm(kind, step.command == Command::CreateFront);
-            if (!state.current) {
-                outOfMemory = true;
-                return fail(in, ": there is not enough memory for the model's primitives");
-            }
+            if (!state.current)
+                return fail(in, ": there is not enough memory for the model's primitives",
+                            ModelFaultKind::Memory);
             state.kind = kind;
             break;
         }
@@ -128,9 +94,14 @@ int readCommands(TextScanner& in, ReaderState& state) {
     }
 }
 
-int readModel(FILE* stream, size_t blockSize) {
+// Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
+// scanner seeks a file back to just past the last thing it read.)
+ModelFault readModel(FILE* stream) {
+    return readModelInChunks(stream, CHUNK_BYTES, readerThreads());
+}
+
+ModelFault readModel(FILE* stream, size_t blockSize) {
     TextScanner in(stream, blockSize);
-    startReading();
     ReaderState state;
     return readCommands(in, state);
 }

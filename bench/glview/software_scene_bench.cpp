@@ -26,7 +26,7 @@
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "vgl/VglOsMesaContext.h"
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     FILE* in = std::fopen(argv[1], "r");
-    if (!in || readModel(in) != 1 || !modelHead) {
+    if (!in || !readModel(in).ok() || !modelHead) {
         std::fprintf(stderr, "software_scene_bench: cannot read %s\n", argv[1]);
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 #include "model/text_scanner.h"
 #include "circle_model.h"
@@ -39,21 +40,18 @@ std::uint64_t modelDigest(size_t& count) {
             h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
     };
     count = 0;
-    if (const Prm* p = modelHead) {
-        do {
-            mix(&p->kind, sizeof p->kind);
-            mix(&p->color, sizeof p->color);
-            mix(&p->height, sizeof p->height);
-            if (auto c = dynamic_cast<const Circ*>(p)) {
-                mix(&c->cx, sizeof c->cx);
-                mix(&c->cy, sizeof c->cy);
-                mix(&c->radius, sizeof c->radius);
-            } else if (auto q = dynamic_cast<const Quad*>(p)) {
-                mix(q->vtx, sizeof q->vtx);
-            }
-            ++count;
-            p = p->next;
-        } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        mix(&p.kind, sizeof p.kind);
+        mix(&p.color, sizeof p.color);
+        mix(&p.height, sizeof p.height);
+        if (auto c = dynamic_cast<const Circ*>(&p)) {
+            mix(&c->cx, sizeof c->cx);
+            mix(&c->cy, sizeof c->cy);
+            mix(&c->radius, sizeof c->radius);
+        } else if (auto q = dynamic_cast<const Quad*>(&p)) {
+            mix(q->vtx, sizeof q->vtx);
+        }
+        ++count;
     }
     return h;
 }
@@ -98,9 +96,14 @@ void readerBenchmark(benchmark::State& state, int (*reader)(FILE*), size_t buffe
         benchmark::Counter(static_cast<double>(state.iterations()) * CIRCLES, benchmark::Counter::kIsRate);
 }
 
+// Our reader, 1 when the model read whole (the readers' common form here).
+int oursReadModel(FILE* in) {
+    return readModel(in).ok() ? 1 : 0;
+}
+
 // The serial reader alone (readModel parses a file this large in chunks on the threads it may use).
 int serialReadModel(FILE* in) {
-    return readModel(in, TextScanner::DEFAULT_BLOCK);
+    return readModel(in, TextScanner::DEFAULT_BLOCK).ok() ? 1 : 0;
 }
 
 // What cat does with the file: read(2) in blocks of 128 KiB (its buffer size here), the bytes dropped.
@@ -114,7 +117,7 @@ int catFile(FILE* in) {
 // Each reader with stdio's default buffer, then with a 1 MiB buffer (set with setvbuf after fopen), which
 // shows how much of the time goes to read() system calls of 4 KiB.
 constexpr size_t BIG_BUFFER = 1 << 20;
-BENCHMARK_CAPTURE(readerBenchmark, ours, readModel, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, ours, oursReadModel, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(readerBenchmark, ours_serial, serialReadModel, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -122,7 +125,7 @@ BENCHMARK_CAPTURE(readerBenchmark, cat, catFile, 0)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(readerBenchmark, plain_stdio, plainReadModel, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(readerBenchmark, ours_1MiB_buffer, readModel, BIG_BUFFER)
+BENCHMARK_CAPTURE(readerBenchmark, ours_1MiB_buffer, oursReadModel, BIG_BUFFER)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(readerBenchmark, plain_stdio_1MiB_buffer, plainReadModel, BIG_BUFFER)
@@ -161,7 +164,7 @@ int main(int argc, char** argv) {
     // One build with each reader: time and memory of ours, identical lists.
     const double rssBefore = procStatusMB("VmRSS:");
     auto start = std::chrono::steady_clock::now();
-    int result = readFile(readModel);
+    int result = readFile(oursReadModel);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rssAfter = procStatusMB("VmRSS:");
     size_t oursCount, plainCount;

@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
         return writeCircleModel(argv[2], count) < 0 ? 1 : 0;
     }
     static int threads = argc > 4 ? std::atoi(argv[4]) : readerThreads();
-    int (*reader)(FILE*) = readModel;
+    int (*reader)(FILE*) = [](FILE* in) { return readModel(in).ok() ? 1 : 0; };
     if (!std::strcmp(argv[1], "plain")) reader = plainReadModel;
     if (!std::strcmp(argv[1], "serial"))
-        reader = [](FILE* in) { return readModel(in, TextScanner::DEFAULT_BLOCK); };
+        reader = [](FILE* in) { return readModel(in, TextScanner::DEFAULT_BLOCK).ok() ? 1 : 0; };
     if (!std::strcmp(argv[1], "chunks"))
-        reader = [](FILE* in) { return readModelInChunks(in, CHUNK_BYTES, threads); };
+        reader = [](FILE* in) { return readModelInChunks(in, CHUNK_BYTES, threads).ok() ? 1 : 0; };
     const int times = argc > 3 ? std::atoi(argv[3]) : 1;
     int result = 0;
     for (int i = 0; i < times; ++i) {
@@ -53,13 +53,7 @@ int main(int argc, char** argv) {
         result = reader(in);
         std::fclose(in);
     }
-    long count = 0;
-    if (Prm* p = modelHead) {
-        do {
-            ++count;
-            p = p->next;
-        } while (p != modelHead);
-    }
+    const long count = modelLength();
     std::printf("%s: result %d, %ld primitives\n", argv[1], result, count);
     return result == 1 ? 0 : 1;
 }

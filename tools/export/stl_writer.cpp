@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 #include "tools/export/solid_mesh.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -21,12 +23,10 @@ constexpr char TITLE[] = "Prizma model: binary STL, z up";
 std::uint64_t triangleCount() {
     std::uint64_t n = 0;
     SolidMesh mesh;
-    const Prm* p = modelHead;
-    do {
-        buildSolidMesh(*p, mesh);
+    for (const Prm& p : modelPrms()) {
+        buildSolidMesh(p, mesh);
         n += static_cast<std::uint64_t>(mesh.triangleCount);
-        p = p->next;
-    } while (p != modelHead);
+    }
     return n;
 }
 
@@ -66,19 +66,17 @@ bool streamTriangles(OutputFile& file) {
     BlockWriter out(file, HEADER + 4);
     SolidMesh mesh;
     unsigned char bytes[SolidMesh::MAX_TRIANGLES * RECORD];
-    const Prm* p = modelHead;
-    do {
-        buildSolidMesh(*p, mesh);
+    for (const Prm& p : modelPrms()) {
+        buildSolidMesh(p, mesh);
         if (!out.put(bytes, records(mesh, bytes))) return false;
-        p = p->next;
-    } while (p != modelHead);
+    }
     return out.flush();
 }
 
 } // namespace
 
 std::string writeStl(const std::string& path) {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const std::uint64_t triangles = triangleCount();
     if (triangles > UINT32_MAX) return "the model has too many triangles for an STL file (2^32 - 1 at most)";
     unsigned char head[HEADER + 4] = {};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
-# opened and a file with bad data each give their error box and leave the state the program promises (bad
-# data: the status line then says why); a path
-# longer than 255 characters opens; every example model opens, is drawn, and says so in the status line.
+# opened and a file with bad data each give their error box and leave the state the program promises (the
+# status line then says why); a path longer than 255 characters opens; a model whose primitives have no area
+# says so in the status line; every example model opens, is drawn, and says so in the status line.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
 open_model "$models/scene.prz"
@@ -31,8 +31,10 @@ echo "case: a file that cannot be opened" >&2
 before=$(mark)
 choose_file "$work/no such model.prz"
 error_box " Nao foi possivel abrir arquivo! "
+wait_idle "$SHOWN_AT"
+expect_status " no such model.prz: No such file or directory " "after a file that could not be opened"
 press r
-expect_status " " "after a file that could not be opened"
+expect_status " " "a key after a file that could not be opened"
 canvas_shot "$work/shot.png"
 same_picture "$work/shot.png" "$work/scene.png" "the model after a file that could not be opened"
 
@@ -59,6 +61,16 @@ mkdir -p "$long"
 cp "$models/shapes.prz" "$long/shapes with a long name.prz"
 ((${#long} > 255)) || fail "the long path is only ${#long} characters"
 open_model "$long/shapes with a long name.prz"
+
+echo "case: a model without area" >&2
+# degenerate.prz reads, but its three primitives have no area (a circle of radius 0, a quadrilateral of
+# coinciding corners, one of corners on a line): the view is empty, and the status line says why.
+choose_file "$fixtures/model/degenerate.prz"
+wait_idle "$LINE_AT" 60
+expect_status " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. " "after a model without area"
+canvas_shot "$work/shot.png"
+(($(count_colour "$work/shot.png" 191,191,191 1) == CANVAS_W * CANVAS_H)) ||
+    fail "a model without area shows something"
 
 echo "case: the examples" >&2
 for model in "$models"/*.prz; do

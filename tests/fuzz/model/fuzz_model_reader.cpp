@@ -1,15 +1,17 @@
 // libFuzzer target for the model file reader: any input must read without a crash, a hang, a leak or an
 // overrun, and leave a well-formed model list (the same primitives forwards and backwards, modelBox the union
 // of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
-// fall must change nothing (result, model to the bit, and the failure's reason). They are read a third time
-// from a file in chunks of 1 to 64 bytes on 1 to 3 threads (the parallel reader of large files, cut small so
-// that a short input has many chunks): result, model, reason, place and want of memory must be the serial
-// reader's. The primitives it builds are
+// fall must change nothing (model to the bit, and the fault: its kind, reason and place). They are read a
+// third time in chunks of 1 to 64 bytes on 1 to 3 threads (the parallel reader of large files, cut small so
+// that a short input has many chunks), from a file or from the text in memory: model and fault must be the
+// serial reader's. The primitives it builds are
 // then queried, so that odd geometry from the file also goes through containment, side picking and the prism
 // corners.
+#include "model/bound_text.h"
 #include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
@@ -37,41 +39,57 @@ void checkList() {
     const char* fault = modelListFault();
     check(fault == nullptr, fault);
     if (!modelHead) return;
-    Prm* p = modelHead;
-    do {
+    for (Prm& p : modelPrms()) {
         double x0, x1, y0, y1;
-        p->getBox(x0, x1, y0, y1);
+        p.getBox(x0, x1, y0, y1);
         int index = -1;
-        p->isInside(x0, y1);
-        p->pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
-        p->pickVertex(x0, y0, 1.0, index);
-        if (Quad* q = dynamic_cast<Quad*>(p)) {
+        p.isInside(x0, y1);
+        p.pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
+        p.pickVertex(x0, y0, 1.0, index);
+        if (Quad* q = dynamic_cast<Quad*>(&p)) {
             double corners[8][3];
             quadPrism(*q, corners);
         }
-        p = p->next;
-    } while (p != modelHead);
+    }
 }
 
-int readBytes(const std::uint8_t* data, size_t size, size_t block) {
+ModelFault readBytes(const std::uint8_t* data, size_t size, size_t block) {
     FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
     check(stream != nullptr, "fmemopen");
-    const int result = readModel(stream, block);
+    const ModelFault fault = readModel(stream, block);
     std::fclose(stream);
-    check(result == 0 || result == 1, "result");
-    return result;
+    check(fault.kind == ModelFaultKind::None || fault.kind == ModelFaultKind::Data ||
+              fault.kind == ModelFaultKind::Memory,
+          "a reader's fault of a kind only opening a file gives");
+    check(fault.ok() == fault.reason.empty(), "a failure without a reason, or a reason for success");
+    check(fault.line >= 0 && fault.column >= (fault.line > 0 ? 1 : 0), "a place before the file's start");
+    return fault;
 }
 
-// The bytes as a file (in memory), read in chunks.
-int readChunked(const std::uint8_t* data, size_t size, size_t chunk, int threads) {
+bool sameFault(const ModelFault& a, const ModelFault& b) {
+    return a.kind == b.kind && a.reason == b.reason && a.line == b.line && a.column == b.column;
+}
+
+// The bytes read in chunks: from a file (in memory) for an even size, else from the text bound to a stream.
+ModelFault readChunked(const std::uint8_t* data, size_t size) {
+    const size_t chunk = 1 + data[0] % 64;
+    const int threads = 1 + static_cast<int>(size / 2 % 3);
+    if (size % 2) {
+        FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+        check(stream != nullptr, "fmemopen");
+        const BoundText bound(stream, reinterpret_cast<const char*>(data), size);
+        const ModelFault fault = readModelInChunks(stream, chunk, threads);
+        std::fclose(stream);
+        return fault;
+    }
     const int fd = memfd_create("fuzz_model_reader", 0);
     check(fd >= 0, "memfd_create");
     check(write(fd, data, size) == static_cast<ssize_t>(size), "write");
     FILE* stream = fdopen(fd, "r");
     check(stream != nullptr && std::fseek(stream, 0, SEEK_SET) == 0, "fdopen");
-    const int result = readModelInChunks(stream, chunk, threads);
+    const ModelFault fault = readModelInChunks(stream, chunk, threads);
     std::fclose(stream);
-    return result;
+    return fault;
 }
 
 } // namespace
@@ -84,31 +102,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0; // fmemopen needs at least one byte; the empty file is a unit test
-    const int result = readBytes(data, size, TextScanner::DEFAULT_BLOCK);
+    const ModelFault fault = readBytes(data, size, TextScanner::DEFAULT_BLOCK);
     checkList();
-    const std::string model = modelBytes(), reason = readModelFailure();
-    check(result == 1 ? reason.empty() : !reason.empty(),
-          "a failure without a reason, or a reason for success");
+    const std::string model = modelBytes();
     clearModel();
     check(modelHead == nullptr, "clearModel leaves primitives");
 
-    const ModelReadPlace place = readModelFailurePlace();
-    const bool outOfMemory = readModelOutOfMemory();
-    const int again = readBytes(data, size, 1 + size % 16);
-    check(again == result, "the result depends on the block size");
+    const ModelFault again = readBytes(data, size, 1 + size % 16);
     check(modelBytes() == model, "the model depends on the block size");
-    check(reason == readModelFailure(), "the failure's reason depends on the block size");
+    check(sameFault(again, fault), "the result, the reason or the place depends on the block size");
     clearModel();
 
-    const int chunked = readChunked(data, size, 1 + data[0] % 64, 1 + static_cast<int>(size % 3));
+    const ModelFault chunked = readChunked(data, size);
     checkList();
-    check(chunked == result, "the result of reading in chunks");
     check(modelBytes() == model, "the model read in chunks");
-    check(reason == readModelFailure(), "the failure's reason when read in chunks");
-    const ModelReadPlace chunkedPlace = readModelFailurePlace();
-    check(chunkedPlace.line == place.line && chunkedPlace.column == place.column,
-          "the failure's place when read in chunks");
-    check(readModelOutOfMemory() == outOfMemory, "want of memory when read in chunks");
+    check(sameFault(chunked, fault), "the result, the reason or the place read in chunks");
     clearModel();
     return 0;
 }

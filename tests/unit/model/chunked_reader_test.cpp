@@ -1,8 +1,10 @@
-// Reading a file in chunks on several threads gives what the serial reader gives, byte for byte: the result,
-// every primitive's fields in list order, the failure's reason and place, the console message. Each text is
-// read in chunks of several sizes (from one byte, so that every line is cut) on one to three threads: cuts
-// fall before creations that a word swallows, inside a keyword's blanks, in a late chunk that fails, after
-// END, and the stream may stand past a header when reading starts.
+// Reading a file in chunks on several threads gives what the serial reader gives, byte for byte: every
+// primitive's fields in list order, the fault (kind, reason, place), the console message. Each text is read
+// from a file and from memory (the text bound to its stream), in chunks of several sizes (from one byte, so
+// that every line is cut) on one to three threads: cuts fall before creations that a word swallows, inside a
+// keyword's blanks, in a late chunk that fails, after END, and the stream may stand past a header when
+// reading starts.
+#include "model/bound_text.h"
 #include "model/chunked_reader.h"
 #include "model/circ.h"
 #include "model/model_list.h"
@@ -39,9 +41,8 @@ std::string model(int count) {
 }
 
 struct Reading {
-    int result;
-    std::string model, failure, reason, console;
-    ModelReadPlace place;
+    ModelFault fault;
+    std::string model, console;
 };
 
 // Reads the text (from its offset on) with the reader given; the model list holds one circle before.
@@ -53,12 +54,29 @@ Reading readWith(const std::string& text, long offset, Read read) {
     std::fseek(in.stream(), offset, SEEK_SET);
     testing::internal::CaptureStdout();
     Reading r;
-    r.result = read(in.stream());
+    r.fault = read(in.stream());
     r.console = testing::internal::GetCapturedStdout();
     r.model = modelBytes();
-    r.failure = readModelFailure();
-    r.reason = readModelFailureReason();
-    r.place = readModelFailurePlace();
+    clearModel();
+    return r;
+}
+
+// The same from the text in memory, bound to a stream that reads it.
+template <typename Read>
+Reading readTextWith(std::string text, long offset, Read read) {
+    clearModel();
+    new Circ(false);
+    FILE* stream = fmemopen(&text[0], text.size(), "r");
+    std::fseek(stream, offset, SEEK_SET);
+    testing::internal::CaptureStdout();
+    Reading r;
+    {
+        const BoundText bound(stream, text.data(), text.size());
+        r.fault = read(stream);
+    }
+    r.console = testing::internal::GetCapturedStdout();
+    std::fclose(stream);
+    r.model = modelBytes();
     clearModel();
     return r;
 }
@@ -67,26 +85,26 @@ struct ChunkCase {
     const char* name;
     std::string text;
     long offset; // where the stream stands when reading starts
-    int result;  // the serial reader's, checked too
+    bool ok;     // the serial reader's, checked too
 };
 
 const ChunkCase kCases[] = {
-    {"WholeModel", model(40) + "%END\n", 0, 1},
-    {"EndInTheMiddle", model(20) + "%END\n" + model(20) + "%SET.HEIGHT x\n", 0, 1},
-    {"FailsInALateChunk", model(30) + "%CREATE.BACK 2\n%SET.GEOM 1 2 -3\n" + model(5) + "%END\n", 0, 0},
-    {"BadKindAtACut", model(25) + "%CREATE.BACK 3\n" + model(5) + "%END\n", 0, 0},
-    {"FileEndsBeforeEnd", model(33), 0, 0},
+    {"WholeModel", model(40) + "%END\n", 0, true},
+    {"EndInTheMiddle", model(20) + "%END\n" + model(20) + "%SET.HEIGHT x\n", 0, true},
+    {"FailsInALateChunk", model(30) + "%CREATE.BACK 2\n%SET.GEOM 1 2 -3\n" + model(5) + "%END\n", 0, false},
+    {"BadKindAtACut", model(25) + "%CREATE.BACK 3\n" + model(5) + "%END\n", 0, false},
+    {"FileEndsBeforeEnd", model(33), 0, false},
     // the colour name is the next line's "%CREATE.BACK": the line is no command
     {"ColourSwallowsACreation",
-     model(9) + "%SET.COLOR\n%CREATE.BACK 1\n%SET.HEIGHT 4\n" + model(9) + "%END\n", 0, 1},
+     model(9) + "%SET.COLOR\n%CREATE.BACK 1\n%SET.HEIGHT 4\n" + model(9) + "%END\n", 0, true},
     // the keyword is "%CREATE.FRONT", no keyword: its "2" and the lines up to the next "%" are skipped
     {"KeywordSwallowsACreation", model(9) + "%\n%CREATE.FRONT 2\n%SET.HEIGHT 4\n" + model(9) + "%END\n", 0,
-     1},
-    {"NumberRunsIntoACreation", model(12) + "%SET.HEIGHT\n%CREATE.BACK 1\n" + model(3) + "%END\n", 0, 0},
-    {"CommandBeforeAnyCreation", "%SET.HEIGHT 2\n" + model(30) + "%END\n", 0, 0},
-    {"FromPastAHeader", "%SET.HEIGHT 2\n%CREATE.BACK 9\n" + model(30) + "%TRANSLATE 1\n%END\n", 29, 0},
+     true},
+    {"NumberRunsIntoACreation", model(12) + "%SET.HEIGHT\n%CREATE.BACK 1\n" + model(3) + "%END\n", 0, false},
+    {"CommandBeforeAnyCreation", "%SET.HEIGHT 2\n" + model(30) + "%END\n", 0, false},
+    {"FromPastAHeader", "%SET.HEIGHT 2\n%CREATE.BACK 9\n" + model(30) + "%TRANSLATE 1\n%END\n", 29, false},
     {"CrLfLines",
-     "%CREATE.BACK 2\r\n%SET.GEOM 1 1 1\r\n%CREATE.BACK 1\r\n%SET.COLOR BLUE\r\n%TRANSLATE x\r\n", 0, 0},
+     "%CREATE.BACK 2\r\n%SET.GEOM 1 1 1\r\n%CREATE.BACK 1\r\n%SET.COLOR BLUE\r\n%TRANSLATE x\r\n", 0, false},
 };
 
 void PrintTo(const ChunkCase& c, std::ostream* os) {
@@ -98,20 +116,22 @@ class ChunkedReaderTest : public ::testing::TestWithParam<ChunkCase> {};
 TEST_P(ChunkedReaderTest, SameAsTheSerialReader) {
     const ChunkCase& c = GetParam();
     const Reading serial = readWith(c.text, c.offset, [](FILE* in) { return readModel(in, 4096); });
-    EXPECT_EQ(serial.result, c.result) << serial.failure;
+    EXPECT_EQ(serial.fault.ok(), c.ok) << serial.fault.reason;
     for (size_t chunk : {1, 5, 64, 300}) {
         for (int threads = 1; threads <= 3; ++threads) {
-            const Reading r =
-                readWith(c.text, c.offset, [&](FILE* in) { return readModelInChunks(in, chunk, threads); });
-            const std::string where =
-                "chunks of " + std::to_string(chunk) + ", " + std::to_string(threads) + " threads";
-            EXPECT_EQ(r.result, serial.result) << where;
-            EXPECT_EQ(r.model, serial.model) << where;
-            EXPECT_EQ(r.failure, serial.failure) << where;
-            EXPECT_EQ(r.reason, serial.reason) << where;
-            EXPECT_EQ(r.place.line, serial.place.line) << where;
-            EXPECT_EQ(r.place.column, serial.place.column) << where;
-            EXPECT_EQ(r.console, serial.console) << where;
+            auto inChunks = [&](FILE* in) { return readModelInChunks(in, chunk, threads); };
+            for (bool fromText : {false, true}) {
+                const Reading r = fromText ? readTextWith(c.text, c.offset, inChunks)
+                                           : readWith(c.text, c.offset, inChunks);
+                const std::string where = std::string(fromText ? "text" : "file") + " in chunks of " +
+                                          std::to_string(chunk) + ", " + std::to_string(threads) + " threads";
+                EXPECT_EQ(r.model, serial.model) << where;
+                EXPECT_EQ(r.fault.kind, serial.fault.kind) << where;
+                EXPECT_EQ(r.fault.reason, serial.fault.reason) << where;
+                EXPECT_EQ(r.fault.line, serial.fault.line) << where;
+                EXPECT_EQ(r.fault.column, serial.fault.column) << where;
+                EXPECT_EQ(r.console, serial.console) << where;
+            }
         }
     }
 }
@@ -126,10 +146,10 @@ TEST(ChunkedReader, PlaceOfAFailureInALateChunk) {
     for (char ch : model(30))
         lines += ch == '\n';
     const Reading r = readWith(text, 0, [](FILE* in) { return readModelInChunks(in, 16, 2); });
-    EXPECT_EQ(r.result, 0);
-    EXPECT_EQ(r.place.line, lines + 1);
-    EXPECT_EQ(r.place.column, 1);
-    EXPECT_EQ(r.reason, "SET.GEOM: a circle needs three finite numbers, the radius not negative");
+    EXPECT_EQ(r.fault.kind, ModelFaultKind::Data);
+    EXPECT_EQ(r.fault.line, lines + 1);
+    EXPECT_EQ(r.fault.column, 1);
+    EXPECT_EQ(r.fault.reason, "SET.GEOM: a circle needs three finite numbers, the radius not negative");
 }
 
 TEST(OrderedWork, TakenInOrderNeverFarAhead) {

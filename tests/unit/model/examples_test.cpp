@@ -1,6 +1,7 @@
 // The sample models load and show what they are meant to show; each bad model fails the way it is meant to;
 // the large-model generator writes models that load.
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model_text.h"
 
 #include <gtest/gtest.h>
@@ -18,44 +19,35 @@ std::string sourcePath(const std::string& relative) {
 }
 
 struct Loaded {
-    int result;
+    int result; // 1 when the file read, 0 when it failed, -1 when it could not be opened
     std::string console;
+    ModelFault fault;
 };
 
 Loaded load(const std::string& relative) {
     FILE* file = std::fopen(sourcePath(relative).c_str(), "r");
     if (!file) {
         ADD_FAILURE() << "cannot open " << relative;
-        return {-1, ""};
+        return {-1, "", {}};
     }
     testing::internal::CaptureStdout();
-    int result = readModel(file);
+    const ModelFault fault = readModel(file);
     std::fflush(stdout);
     std::string console = testing::internal::GetCapturedStdout();
     std::fclose(file);
-    return {result, console};
+    return {fault.ok() ? 1 : 0, console, fault};
 }
 
 // The primitive a click at (x, y) picks: the first one in list order whose base contains the point.
 const Prm* pickAt(double x, double y) {
-    const Prm* p = modelHead;
-    if (!p) return nullptr;
-    do {
-        if (p->isInside(x, y)) return p;
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        if (p.isInside(x, y)) return &p;
+    }
     return nullptr;
 }
 
 size_t modelCount() {
-    size_t n = 0;
-    if (const Prm* p = modelHead) {
-        do {
-            ++n;
-            p = p->next;
-        } while (p != modelHead);
-    }
-    return n;
+    return static_cast<size_t>(modelLength());
 }
 
 class ExamplesTest : public ::testing::Test {
@@ -73,13 +65,11 @@ TEST_F(ExamplesTest, SceneUsesAllSixteenColoursAndSeveralHeights) {
     std::set<long> colors;
     std::set<double> heights;
     std::set<int> kinds;
-    const Prm* p = modelHead;
-    do {
-        colors.insert(p->color);
-        heights.insert(p->height);
-        kinds.insert(p->kind);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        colors.insert(p.color);
+        heights.insert(p.height);
+        kinds.insert(p.kind);
+    }
     EXPECT_EQ(colors.size(), 16u);
     EXPECT_GE(heights.size(), 10u);
     EXPECT_EQ(kinds, (std::set<int>{1, 2}));
@@ -106,11 +96,9 @@ TEST_F(ExamplesTest, ConcaveAndSelfCrossingShapes) {
 
 TEST_F(ExamplesTest, FlatModelHasHeightZeroAndASize) {
     ASSERT_EQ(load("examples/flat.prz").result, 1);
-    const Prm* p = modelHead;
-    do {
-        EXPECT_EQ(p->height, 0.0);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        EXPECT_EQ(p.height, 0.0);
+    }
     double xmin, xmax, ymin, ymax;
     ASSERT_EQ(modelBox(xmin, xmax, ymin, ymax), 1);
     EXPECT_EQ(xmax - xmin, 20.0);
@@ -164,18 +152,19 @@ TEST_F(ExamplesTest, EveryFileReadsTheSameInAnyBlockSize) {
                                  "tests/fixtures/model/percent-at-end.prz"};
     for (const char* file : files) {
         Loaded whole = load(file);
-        const std::string model = modelText(), reason = readModelFailure();
+        const std::string model = modelText(), reason = modelFaultText(file, whole.fault);
         clearModel();
         for (size_t block : {1, 2, 3, 5, 8, 13, 64, 100}) {
             FILE* in = std::fopen(sourcePath(file).c_str(), "r");
             ASSERT_NE(in, nullptr) << file;
             testing::internal::CaptureStdout();
-            EXPECT_EQ(readModel(in, block), whole.result) << file << " in blocks of " << block;
+            const ModelFault fault = readModel(in, block);
             EXPECT_EQ(testing::internal::GetCapturedStdout(), whole.console)
                 << file << " in blocks of " << block;
             std::fclose(in);
             EXPECT_EQ(modelText(), model) << file << " in blocks of " << block;
-            EXPECT_EQ(readModelFailure(), reason) << file << " in blocks of " << block;
+            EXPECT_EQ(fault.kind, whole.fault.kind) << file << " in blocks of " << block;
+            EXPECT_EQ(modelFaultText(file, fault), reason) << file << " in blocks of " << block;
             clearModel();
         }
     }
@@ -185,15 +174,13 @@ TEST_F(ExamplesTest, GeneratorWritesModelsThatLoad) {
     const std::string command = "bash " + sourcePath("examples/generate-large.sh") + " 1001";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
-    EXPECT_EQ(readModel(pipe), 1); // a pipe: the reader never needs to seek
+    EXPECT_TRUE(readModel(pipe).ok()); // a pipe: the reader never needs to seek
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(modelCount(), 1001u);
     std::set<int> kinds;
-    const Prm* p = modelHead;
-    do {
-        kinds.insert(p->kind);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        kinds.insert(p.kind);
+    }
     EXPECT_EQ(kinds, (std::set<int>{1, 2}));
 }
 
