@@ -1,13 +1,18 @@
 // model_open.cpp - opening and reloading the shown model file (see model_open.h).
 #include "app/model_open.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "app/app_elements.h"
 #include "app/model_file.h"
+#include "app/window_title.h"
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
+#include "model/height_history.h"
 #include "model/model_fault.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
@@ -15,23 +20,52 @@
 const char* const statusModelReloaded = " Arquivo relido: use o mouse para manipular o modelo na tela. ";
 const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
+const char* const statusFileChangedKept =
+    " O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ";
 
 namespace {
 
 const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
 
+const char* const kSavedStatus = " Modelo salvo: ";
+
 // The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
 std::string watchedPath;
 
-// The file's name without its folders: a whole path would push the reason out of the narrow status line.
-const char* baseName(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
+// Which file a path names and what it holds, as far as a change would show: the file the program saved last.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+};
+FileStamp ownSave;
+
+FileStamp stampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return stamp;
+}
+
+bool sameStamp(const FileStamp& a, const FileStamp& b) {
+    return a.size >= 0 && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 // The watched file changed and settled: read it again, keeping the model on a failure. A file that is gone
-// leaves the model and the picture as they are.
+// leaves the model and the picture as they are; so does a change while heights are unsaved. The program's
+// own save is no change.
 void reloadWatchedFile() {
+    if (sameStamp(stampOf(watchedPath), ownSave)) return;
+    if (heightHistory.unsaved()) {
+        tkSetAttribute(statusLabel, "TITLE", statusFileChangedKept);
+        return;
+    }
     FILE* stream = std::fopen(watchedPath.c_str(), "r");
     if (!stream && errno == ENOENT) {
         tkSetAttribute(statusLabel, "TITLE", statusFileGone);
@@ -40,20 +74,48 @@ void reloadWatchedFile() {
     const int read = stream && reloadModel(stream);
     if (stream) std::fclose(stream);
     tkSetAttribute(statusLabel, "TITLE", read ? statusModelReloaded : statusReloadFailed);
+    showModelTitle();
     vgl_post_redraw(viewCanvas);
+}
+
+void watch(const std::string& path) {
+    watchedPath = path;
+    ownSave = FileStamp{};
+    tkWatchFile(watchedPath.empty() ? nullptr : watchedPath.c_str(), reloadWatchedFile);
 }
 
 } // namespace
 
+const std::string& shownModelPath() {
+    return watchedPath;
+}
+
+void showModelTitle() {
+    static std::string shown = "Prizma"; // the description's title
+    const std::string title = windowTitle(watchedPath, heightHistory.unsaved());
+    if (title == shown) return;
+    shown = title;
+    tkSetAttribute(mainDialog, "TITLE", shown.c_str());
+}
+
+void noteModelSaved(const std::string& path) {
+    if (path != watchedPath) watch(path);
+    ownSave = stampOf(path);
+    showModelTitle();
+    const std::string status = kSavedStatus + std::string(baseName(path.c_str())) + " ";
+    tkSetAttribute(statusLabel, "TITLE", status.c_str());
+}
+
 void showModelFile(FILE* stream) {
     if (loadModel(stream, viewCanvas) == 0) {
-        tkWatchFile(nullptr, nullptr);
+        watch("");
+        showModelTitle();
         tkMessage(errorBoxTitle, kBadData);
         showStatusNotice(modelFaultText(baseName(fileNameBuffer), loadModelFault()).c_str()); // why, where
         vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
     } else {
-        watchedPath = fileNameBuffer;
-        tkWatchFile(watchedPath.c_str(), reloadWatchedFile);
+        watch(fileNameBuffer);
+        showModelTitle();
         tkSetAttribute(statusLabel, "TITLE", statusModelRead);
     }
     std::fclose(stream);
@@ -61,11 +123,4 @@ void showModelFile(FILE* stream) {
 
 void openModelAt(const char* path) {
     if (FILE* stream = openModelPath(path, "r")) showModelFile(stream);
-}
-
-int drvDropFile(TkElement*, const char* path, int index) {
-    if (index != 0) return TK_DEFAULT;
-    tkSetAttribute(statusLabel, "TITLE", statusBlank);
-    openModelAt(path);
-    return TK_DEFAULT;
 }

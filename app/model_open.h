@@ -5,23 +5,28 @@
 // / "\n Erro nos dados do arquivo lido!\n", then the status line says why and where (model/model_fault.h:
 // the text prizma-render prints for that file, named without its folders) and a redraw of what is left; on
 // success the status line " Use o mouse para manipular o modelo na tela. ". It closes the stream. After a
-// success the file just opened (fileNameBuffer's path at that moment) is watched (tkWatchFile): each settled
-// change reloads it in place (reloadModel) without touching the view, and the status line says whether the
-// reload read (statusModelReloaded) or kept the last good model (statusReloadFailed); a file deleted or moved
-// away leaves the model and the view as they are and says so (statusFileGone). A load that fails stops the
-// watch (what is left is no file's model).
+// success the file just opened (fileNameBuffer's path at that moment) is the shown model's file: its name is
+// in the window's title (window_title.h) and it is watched (tkWatchFile): each settled change reloads it in
+// place (reloadModel) without touching the view, and the status line says whether the reload read
+// (statusModelReloaded) or kept the last good model (statusReloadFailed); a file deleted or moved away leaves
+// the model and the view as they are and says so (statusFileGone). While some height differs from the file,
+// a change keeps the model and its edits and says so (statusFileChangedKept); the file the program itself
+// saved last is no change. A load that fails stops the watch (what is left is no file's model).
 #pragma once
 
 #include <cstdio>
+#include <string>
 
-struct TkElement;
-
-extern const char* const statusModelReloaded; // " Arquivo relido: ..."
-extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
-extern const char* const statusFileGone;      // " O arquivo nao existe mais: ..."
+extern const char* const statusModelReloaded;   // " Arquivo relido: ..."
+extern const char* const statusReloadFailed;    // " Erro ao reler o arquivo: ..."
+extern const char* const statusFileGone;        // " O arquivo nao existe mais: ..."
+extern const char* const statusFileChangedKept; // " O arquivo mudou no disco: ..."
 
 void showModelFile(FILE* stream);   // the second half of Ctrl+O; closes the stream
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
-// The main dialog's "DROPFILES_CB", registered as "drvDropFile": the status line cleared, then the first
-// dropped file opened with openModelAt (further files of the same drop are left alone). TK_DEFAULT.
-int drvDropFile(TkElement* dialog, const char* path, int index);
+
+const std::string& shownModelPath(); // the shown model's file, or "" when the model is no file's
+// The model was just written to path: that file is the shown model's now (title, watch), and the file found
+// there is the program's own until it changes again. The status line says so.
+void noteModelSaved(const std::string& path);
+void showModelTitle(); // the title for the shown file and whether its heights are saved

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/app_elements.h"
+#include "app/file_commands.h"
 #include "app/key_commands.h"
 #include "app/model_open.h"
 #include "glview/canvas_callbacks.h"
@@ -50,6 +51,19 @@ void createViewCanvas() {
     vgl_set_mouse_motion_func(viewCanvas, onCanvasMotion, viewCanvas);
 }
 
+// The valuator's callbacks; the title then says whether heights are unsaved.
+int onHeightFactor(TkElement* element, double value) {
+    drvSetHeightFac(element, value);
+    showModelTitle();
+    return TK_DEFAULT;
+}
+
+int onHeightDone(TkElement* element) {
+    drvHeightDone(element);
+    showModelTitle();
+    return TK_DEFAULT;
+}
+
 // prizma [model-file]: the file opens as if chosen with Ctrl+O once the main dialog is shown.
 void openModelArgument(int argc, char** argv) {
     if (argc < 2) return;
@@ -76,7 +90,8 @@ int runPrizma(int* argc, char*** argv) {
         return 1;
     }
     tkMap(mainDialog);
-    tkSetFunction("drvSetHeightFac", drvSetHeightFac);
+    tkSetFunction("drvSetHeightFac", onHeightFactor);
+    tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens

@@ -2,6 +2,7 @@
 #include "glview/model_loading.h"
 
 #include "glview/view_commands.h"
+#include "model/height_history.h"
 #include "model/model_extent.h"
 #include "model/model_fault.h"
 #include "model/model_list.h"
@@ -47,6 +48,7 @@ void deleteModel(Prm* head) {
 } // namespace
 
 int loadModel(FILE* stream, VglCanvas* canvas) {
+    heightHistory.clear(); // its steps name the primitives deleted now
     clearModel();
     modelSize = kDefaultModelSize;
     selectedPrm = nullptr;
@@ -100,6 +102,7 @@ int reloadModel(FILE* stream) {
         return 0;
     }
     deleteModel(old);
+    heightHistory.clear();
     if (modelHead) modelSize = extent.size;
     selectedPrm = primitiveAt(selected);
     modelListValid = 0;

@@ -77,8 +77,5 @@ before=$(mark)
 click_canvas 0.5 0.5
 grep -q '^tk: set heightval' <(tail -n "+$before" "$work/out") && fail "a click in the view along X picked"
 
-xdotool windowfocus --sync "$MAIN" key ctrl+q
-wait_exit $pid
-status=$?
-((status == 0)) || fail "exit code $status after Ctrl+Q, not 0"
+quit_discarding # the raised slab is not saved
 echo PASS
