@@ -6,18 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "toolkit/tk_file_choice.h"
 #include "toolkit/toolkit.h"
 
 char fileNameBuffer[FILE_NAME_CAPACITY];
-const char* const errorBoxTitle = " Mensagem de Erro ";
 
 namespace {
 
 const char* const kCannotOpen = "\n Nao foi possivel abrir arquivo! \n";
-
-const char* nonNull(const char* text) {
-    return text ? text : "";
-}
 
 // The chosen path into fileNameBuffer; false when it does not fit.
 bool keepPath(const char* path) {
@@ -41,21 +37,15 @@ FILE* openKeptPath(const char* mode) {
 
 FILE* openModelFile(const char* mode) {
     std::strcpy(fileNameBuffer, "*.*");
-    TkElement* dialog = tkFileDlg();
-    tkSetAttribute(dialog, "DIALOGTYPE", std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE");
-    tkSetAttribute(dialog, "TITLE", "Prizma: Dialogo para selecionar arquivo");
-    tkSetAttribute(dialog, "FILTER", "*.*");
-    tkSetAttribute(dialog, "FILE", fileNameBuffer);
-    tkPopup(dialog, TK_CURRENT, TK_CURRENT);
-    const bool cancelled = tkGetInt(dialog, "STATUS") < 0;
-    const std::string chosen = cancelled ? "" : nonNull(tkGetAttribute(dialog, "VALUE"));
-    tkDestroy(dialog);
-    if (cancelled) return nullptr;
+    const std::string chosen =
+        tkChooseFile({std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE",
+                      "Prizma: Dialogo para selecionar arquivo", "*.*", fileNameBuffer, nullptr});
+    if (chosen.empty()) return nullptr; // cancelled
     return openModelPath(chosen.c_str(), mode);
 }
 
 FILE* openModelPath(const char* path, const char* mode) {
     FILE* stream = keepPath(path) ? openKeptPath(mode) : nullptr;
-    if (!stream) tkMessage(errorBoxTitle, kCannotOpen);
+    if (!stream) tkErrorMessage(kCannotOpen);
     return stream;
 }

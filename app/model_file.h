@@ -12,8 +12,6 @@
 constexpr int FILE_NAME_CAPACITY = 4096; // bytes, the terminator included
 extern char fileNameBuffer[FILE_NAME_CAPACITY];
 
-extern const char* const errorBoxTitle; // " Mensagem de Erro "
-
 // The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); the stream opened with that mode, or null.
 FILE* openModelFile(const char* mode);
 // The second half of openModelFile for a path chosen elsewhere (the command line, a drop): keeps the path in

@@ -110,7 +110,7 @@ void showModelFile(FILE* stream) {
     if (loadModel(stream, viewCanvas) == 0) {
         watch("");
         showModelTitle();
-        tkMessage(errorBoxTitle, kBadData);
+        tkErrorMessage(kBadData);
         showStatusNotice(modelFaultText(baseName(fileNameBuffer), loadModelFault()).c_str()); // why, where
         vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
     } else {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "app/model_file.h"
 #include "app/model_open.h"
 #include "app/model_writing.h"
 #include "model/height_history.h"
+#include "toolkit/tk_file_choice.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -17,30 +17,17 @@ const char* const kCannotSave = "\n Nao foi possivel salvar o modelo: ";
 const char* const kAskTitle = " Alteracoes nao Salvas ";
 const char* const kAskText = "\n Salvar as alteracoes? \n";
 
-// The file chosen in the save dialog; false when it was cancelled.
-bool chooseFile(std::string& path) {
-    const std::string& shown = shownModelPath();
-    TkElement* dialog = tkFileDlg();
-    tkSetAttribute(dialog, "DIALOGTYPE", "SAVE");
-    tkSetAttribute(dialog, "TITLE", kSaveTitle);
-    tkSetAttribute(dialog, "FILTER", "*.prz");
-    tkSetAttribute(dialog, "FILE", shown.empty() ? kDefaultName : shown.c_str());
-    tkPopup(dialog, TK_CURRENT, TK_CURRENT);
-    const char* value = tkGetAttribute(dialog, "VALUE");
-    const bool chosen = tkGetInt(dialog, "STATUS") >= 0 && value;
-    if (chosen) path = value;
-    tkDestroy(dialog);
-    return chosen;
-}
-
 } // namespace
 
 bool saveModelCommand() {
-    std::string path, reason;
-    if (!chooseFile(path)) return false;
+    const std::string& shown = shownModelPath();
+    const std::string path =
+        tkChooseFile({"SAVE", kSaveTitle, "*.prz", shown.empty() ? kDefaultName : shown.c_str(), "prz"});
+    if (path.empty()) return false; // cancelled
+    std::string reason;
     if (!writeModelFile(path.c_str(), reason)) {
         const std::string text = kCannotSave + reason + " \n";
-        tkMessage(errorBoxTitle, text.c_str());
+        tkErrorMessage(text.c_str());
         return false;
     }
     heightHistory.markSaved();

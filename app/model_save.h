@@ -2,7 +2,8 @@
 //
 // saveModelCommand asks for a file with the toolkit's file dialog in save mode, titled "Prizma: Dialogo para
 // salvar modelo", listing "*.prz" files and starting at the shown model's file (or "modelo.prz" in the
-// working folder when no file is shown); the dialog asks before it replaces a file (" Arquivo Existente ").
+// working folder when no file is shown); the dialog asks before it replaces a file (" Arquivo Existente "), and a
+// name typed without an extension gets ".prz".
 // The model is written with writeModelFile (model_writing.h), whole or not at all. A file that cannot be
 // written gets the message box " Mensagem de Erro " with "\n Nao foi possivel salvar o modelo: <reason> \n",
 // the reason being the system's. After a save the written file is the shown model's file (model_open.h):

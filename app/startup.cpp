@@ -5,7 +5,9 @@
 #include "app/file_commands.h"
 #include "app/key_commands.h"
 #include "app/model_open.h"
+#include "app/model_save.h"
 #include "glview/canvas_callbacks.h"
+#include "snapshot/snapshot_window.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -94,12 +96,14 @@ int runPrizma(int* argc, char*** argv) {
     tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
+    snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
     openModelArgument(*argc, *argv);
     tkMainLoop();
+    quitApp(); // the model and the snapshot window, however the loop ended (Ctrl+Q in either window)
     vgl_canvas_destroy(viewCanvas); // before its element goes with the toolkit
     viewCanvas = nullptr;
     tkClose();

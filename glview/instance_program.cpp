@@ -103,7 +103,7 @@ void main() {
         return;
     }
     gl_Position = gl_ModelViewProjectionMatrix * vec4(position, 1.0);
-    float facing = dot(gl_NormalMatrix * normal, normalize(gl_LightSource[0].position.xyz));
+    float facing = dot(normalize(gl_NormalMatrix * normal), normalize(gl_LightSource[0].position.xyz));
     vec3 ambient = rgb * gl_LightModel.ambient.rgb + rgb * gl_LightSource[0].ambient.rgb;
     vec3 diffuse = rgb * gl_LightSource[0].diffuse.rgb;
     gl_FrontColor = vec4(clamp(ambient + diffuse * max(facing, 0.0), 0.0, 1.0), 1.0);

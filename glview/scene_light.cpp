@@ -14,11 +14,11 @@ void setUpSceneLight() {
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHTING);
     glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE); // a scaled model-view lights as an unscaled one
 }
 
 bool sceneLightingSetUp() {
     GLint twoSided = 0;
     glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
-    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && !glIsEnabled(GL_NORMALIZE) &&
-           !glIsEnabled(GL_RESCALE_NORMAL);
+    return glIsEnabled(GL_COLOR_MATERIAL) && twoSided && glIsEnabled(GL_NORMALIZE);
 }

@@ -7,11 +7,11 @@
 
 #include "canvas2d/canvas2d.h"
 #include "snapshot/model_picture.h"
+#include "toolkit/tk_file_choice.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-const char* const kErrorTitle = " Mensagem de Erro ";
 const char* const kCannotSave = "\n Nao foi possivel salvar a imagem: ";
 
 struct Picture {
@@ -33,21 +33,6 @@ Picture copyPicture(Canvas2D* canvas) {
     return picture;
 }
 
-// The file chosen in the save dialog; false when it was cancelled.
-bool chooseFile(std::string& path) {
-    TkElement* dialog = tkFileDlg();
-    tkSetAttribute(dialog, "DIALOGTYPE", "SAVE");
-    tkSetAttribute(dialog, "TITLE", "Prizma: Dialogo para salvar imagem");
-    tkSetAttribute(dialog, "FILTER", "*.png");
-    tkSetAttribute(dialog, "FILE", "snapshot.png");
-    tkPopup(dialog, TK_CURRENT, TK_CURRENT);
-    const char* value = tkGetAttribute(dialog, "VALUE");
-    const bool chosen = tkGetInt(dialog, "STATUS") >= 0 && value;
-    if (chosen) path = value;
-    tkDestroy(dialog);
-    return chosen;
-}
-
 } // namespace
 
 void saveSnapshotPicture(Canvas2D* canvas) {
@@ -55,9 +40,11 @@ void saveSnapshotPicture(Canvas2D* canvas) {
     // Copied before the dialog: what is saved is what the window showed when the key was pressed.
     const Picture picture = copyPicture(canvas);
     if (picture.pixels.empty()) return;
-    std::string path, reason;
-    if (!chooseFile(path)) return;
+    const std::string path =
+        tkChooseFile({"SAVE", "Prizma: Dialogo para salvar imagem", "*.png", "snapshot.png", "png"});
+    if (path.empty()) return; // cancelled
+    std::string reason;
     if (writePng(path.c_str(), picture.pixels.data(), picture.width, picture.height, &reason)) return;
     const std::string text = kCannotSave + reason + " \n";
-    tkMessage(kErrorTitle, text.c_str());
+    tkErrorMessage(text.c_str());
 }

@@ -11,6 +11,7 @@
 #include "snapshot/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "snapshot/snapshot_save.h"
+#include "toolkit/tk_keys.h"
 #include "toolkit/toolkit.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
@@ -22,7 +23,6 @@ namespace {
 
 const char* const kRedrawName = "Prj::DspZbufferCanvas";
 const char* const kKeyName = "Prj::ZbufferKey";
-constexpr int kCtrlS = 19; // the toolkit's code of Ctrl+S
 
 char rasterSize[32]; // the canvas's "RASTERSIZE", "WxH"
 int snapshotWidth = 0, snapshotHeight = 0;
@@ -62,8 +62,13 @@ void openSnapshot(TkElement* beside) {
     tkShowBeside(snapshotDialog, beside);
 }
 
+bool (*snapshotMayQuit)() = nullptr;
+
 int onSnapshotKey(TkElement*, int key) {
-    if (key == kCtrlS) saveSnapshotPicture(snapshotCdCanvas);
+    if (key == tkCtrl('Q')) // the main loop ends, and the program with it
+        return !snapshotMayQuit || snapshotMayQuit() ? TK_CLOSE : TK_DEFAULT;
+    if (key == TK_K_ESC) closeSnapshot();    // as its close button does, and released at once
+    if (key == tkCtrl('S')) saveSnapshotPicture(snapshotCdCanvas);
     return TK_DEFAULT;
 }
 

@@ -4,8 +4,9 @@
 // openSnapshot sizes the raster and the depth buffer to the current OpenGL viewport (the main canvas's
 // drawing area), replaces any snapshot window by a new one of that size and shows it beside the given dialog
 // (the main window): right of it where the screen has room, else left, else where it covers it least
-// (tkShowBeside). Ctrl+S in the snapshot window (its key callback "Prj::ZbufferKey") saves its picture as a
-// PNG file (snapshot_save.h); other keys there do nothing. Each repaint of its
+// (tkShowBeside). Keys in the snapshot window (its key callback "Prj::ZbufferKey"): Ctrl+S saves its picture
+// as a PNG file (snapshot_save.h), Escape closes it (closeSnapshot), Ctrl+Q quits the program (TK_CLOSE: the
+// main loop ends, and start-up's quitApp frees the rest); other keys do nothing. Each repaint of its
 // canvas (the callback "Prj::DspZbufferCanvas") renders the model again with the camera read back from the
 // OpenGL matrices current at that moment - those of the main view's last redraw - on a grey (191) background,
 // the depth buffer cleared first. closeSnapshot releases the window; the quit command calls it.
@@ -25,6 +26,9 @@ extern Canvas2D* snapshotCdCanvas; // the 2D canvas on the dialog's canvas eleme
 // beside.
 void openSnapshot(TkElement* beside = nullptr);
 int onSnapshotRedraw(TkElement* element);      // repaint: renderSnapshot while the canvas exists; TK_DEFAULT
-int onSnapshotKey(TkElement* dialog, int key); // Ctrl+S saves the picture; TK_DEFAULT
+int onSnapshotKey(TkElement* dialog, int key); // Ctrl+S, Escape, Ctrl+Q; TK_CLOSE for Ctrl+Q
+// Asked before Ctrl+Q in the snapshot window ends the program (the viewer's question about unsaved heights);
+// false keeps it running. Null: Ctrl+Q always ends it.
+extern bool (*snapshotMayQuit)();
 void renderSnapshot();                         // background, camera from OpenGL, every primitive's facets
 void closeSnapshot();                          // kills the 2D canvas, then destroys the dialog

@@ -84,6 +84,14 @@ bool replaceConfirmed(const std::string& full) {
     return tkRunBox(kReplaceTitle, text.c_str(), {"Sim", "Nao"}, 2) == 1;
 }
 
+// What a save dialog adds to a name without an extension: "." and its "EXTDEFAULT", if any.
+std::string defaultExtensionFor(const TkElement* element, const std::string& full) {
+    const char* extension = isSaveDialog(element) ? tkFindAttribute(element, "EXTDEFAULT") : nullptr;
+    if (!extension || !*extension) return "";
+    const std::string name = full.substr(full.rfind('/') + 1);
+    return name.find('.') == std::string::npos ? std::string(".") + extension : "";
+}
+
 class FileDialog {
 public:
     explicit FileDialog(TkElement* element);
@@ -97,6 +105,9 @@ private:
     void show(const std::string& folder);
     void accept();
     void browse();
+    std::string defaultExtension(const std::string& full) const {
+        return defaultExtensionFor(element_, full);
+    }
 
     TkElement* element_;
     bool save_;
@@ -157,6 +168,7 @@ void FileDialog::accept() {
     if (typed.empty()) return;
     std::string full = normalise(typed, folder_);
     if (isDirectory(full)) return show(full);
+    full += defaultExtension(full);
     const bool existing = exists(full);
     if (save_ && existing && !replaceConfirmed(full)) return; // the dialog stays, for another name
     tkSetAttribute(element_, "STATUS", existing ? "0" : "1");

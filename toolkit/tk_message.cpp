@@ -77,6 +77,10 @@ void tkMessage(const char* title, const char* text) {
     tkRunBox(title, text, {"OK"}, 1);
 }
 
+void tkErrorMessage(const char* text) {
+    tkMessage(" Mensagem de Erro ", text);
+}
+
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3) {
     std::vector<const char*> captions;
     for (const char* caption : {b1, b2, b3}) {

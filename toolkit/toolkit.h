@@ -120,6 +120,7 @@ void tkSetFunction(const char* name, std::nullptr_t); // forgets the name (and s
 
 // ---- Message boxes and alarms --------------------------------------------------------------------------
 void tkMessage(const char* title, const char* text); // modal, one OK button
+void tkErrorMessage(const char* text); // tkMessage titled " Mensagem de Erro ", the title of every error box
 // Modal, with up to three buttons (b2, b3 may be null); returns the number of the button pressed (1..3),
 // or 0 when the box was closed otherwise.
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3);

@@ -1,13 +1,15 @@
 // prizma_render_main.cpp - prizma-render: draws a model file with the software Z-buffer into a PNG file, in
-// one of the viewer's views, or writes the model's solids as a glTF binary or STL file, without a display
-// (render_options.h lists the command line).
+// one of the viewer's views, or writes the model's solids as a glTF file (binary, or with external buffers)
+// or an STL file, without a display (render_options.h lists the command line).
 //
 // Exit status 0 when the file was written; 1 when the model could not be opened, read or drawn or the file
 // not written; 2 for bad arguments. Every failure is one line on standard error, "prizma-render: " and the
 // reason: for a command of the model that failed, its place as FILE:LINE:COLUMN: (model_fault.h); for a file
 // that could not be opened or written, the system's reason.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -65,10 +67,28 @@ int render(const RenderOptions& o, FILE* in) {
     return kWritten;
 }
 
+ExportFormat exportFormat(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Glb:
+        return ExportFormat::Glb;
+    case OutputFormat::Gltf:
+        return ExportFormat::Gltf;
+    default:
+        return ExportFormat::Stl;
+    }
+}
+
+// The size of a .gltf's buffer files: GLTF_MAX_BUFFER_BYTES, unless a test asks for small ones (so that a
+// small model has several) with PRIZMA_TEST_GLTF_BUFFER_BYTES.
+std::uint64_t gltfBufferBytes() {
+    const char* test = std::getenv("PRIZMA_TEST_GLTF_BUFFER_BYTES");
+    const unsigned long long bytes = test ? std::strtoull(test, nullptr, 10) : 0;
+    return bytes > 0 ? bytes : GLTF_MAX_BUFFER_BYTES;
+}
+
 int exportGeometry(const RenderOptions& o, FILE* in) {
-    const ExportFormat format = o.format == OutputFormat::Glb ? ExportFormat::Glb : ExportFormat::Stl;
-    const ExportFault fault =
-        exportModel(in, format, o.output, std::string("prizma-render ") + PRIZMA_VERSION);
+    const ExportFault fault = exportModel(in, exportFormat(o.format), o.output,
+                                          std::string("prizma-render ") + PRIZMA_VERSION, gltfBufferBytes());
     if (!fault.model.reason.empty()) return failed(modelFaultText(modelName(o), fault.model));
     if (!fault.output.empty()) return failed(o.output, fault.output);
     return kWritten;

@@ -43,8 +43,10 @@ struct NamedFormat {
     OutputFormat format;
 };
 
-const NamedFormat kFormats[] = {
-    {"png", OutputFormat::Png}, {"glb", OutputFormat::Glb}, {"stl", OutputFormat::Stl}};
+const NamedFormat kFormats[] = {{"png", OutputFormat::Png},
+                                {"glb", OutputFormat::Glb},
+                                {"gltf", OutputFormat::Gltf},
+                                {"stl", OutputFormat::Stl}};
 
 bool formatNamed(const std::string& name, OutputFormat& format) {
     for (const NamedFormat& f : kFormats) {
@@ -94,7 +96,7 @@ std::string valueOption(int argc, const char* const* argv, int& i, RenderOptions
         o.output = value;
     } else if (optionValue("--format", argc, argv, i, value, missing)) {
         given.format = !missing && formatNamed(value, o.format);
-        if (!given.format) return "bad format \"" + value + "\": png, glb or stl";
+        if (!given.format) return "bad format \"" + value + "\": png, glb, gltf or stl";
     } else if (optionValue("--size", argc, argv, i, value, missing)) {
         if (missing || !parseSize(value, o.width, o.height))
             return "bad size \"" + value + "\": WxH or N (N x N), each side 1 to " +
@@ -110,15 +112,19 @@ std::string valueOption(int argc, const char* const* argv, int& i, RenderOptions
 
 } // namespace
 
-OutputFormat formatOfFileName(const std::string& path) {
+std::string extensionOf(const std::string& path) {
     const size_t dot = path.find_last_of("./");
-    OutputFormat format = OutputFormat::Png;
-    if (dot == std::string::npos || path[dot] != '.') return format;
+    if (dot == std::string::npos || path[dot] != '.') return "";
     std::string extension = path.substr(dot + 1);
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    formatNamed(extension, format);
-    return format;
+    return extension;
+}
+
+bool formatOfFileName(const std::string& path, OutputFormat& format) {
+    const std::string extension = extensionOf(path);
+    format = OutputFormat::Png;
+    return extension.empty() || formatNamed(extension, format);
 }
 
 ViewCommand viewCommandNamed(const std::string& name) {
@@ -153,23 +159,28 @@ std::string parseRenderOptions(int argc, const char* const* argv, RenderOptions&
     if (!error.empty()) return error;
     if (models == 0) return "no model file given";
     if (models > 1) return "more than one model file given";
-    if (o.output.empty()) return "no output file given (-o OUT.png, OUT.glb or OUT.stl)";
-    if (!given.format) o.format = formatOfFileName(o.output);
+    if (o.output.empty()) return "no output file given (-o OUT.png, OUT.glb, OUT.gltf or OUT.stl)";
+    if (!given.format && !formatOfFileName(o.output, o.format))
+        return "cannot write \"." + extensionOf(o.output) +
+               "\" files: name the output .png, .glb, .gltf or .stl, or give --format png|glb|gltf|stl";
     return "";
 }
 
 const char* renderUsage() {
     return "usage: prizma-render MODEL -o OUT.png [--size WxH|N] [--view conic|cylindrical|x|y|z]\n"
-           "       prizma-render MODEL -o OUT.glb|OUT.stl\n"
+           "       prizma-render MODEL -o OUT.glb|OUT.gltf|OUT.stl\n"
            "       prizma-render --help | --version\n"
            "Draws a Prizma model file (\"-\": standard input) with the software Z-buffer into an RGB PNG "
            "file,\n"
            "in the viewer's view of that name, fitted as the viewer fits a model it opens; or writes the "
            "model's\n"
-           "solids as glTF 2.0 binary (.glb, y up) or binary STL (.stl, z up). No display needed.\n"
-           "  -o, --output OUT      the file to write, given once; its extension picks the format\n"
-           "  --format FORMAT       png, glb or stl, whatever the output's name (default: by extension, "
-           "else png)\n"
+           "solids as glTF 2.0 binary (.glb, y up, up to 4 GiB), glTF 2.0 with its data in files beside it\n"
+           "(.gltf: OUT.bin, or OUT-1.bin, OUT-2.bin, ... of 1 GiB at most, for any size) or binary STL\n"
+           "(.stl, z up). No display needed.\n"
+           "  -o, --output OUT      the file to write, given once; its extension picks the format (none: "
+           "png)\n"
+           "  --format FORMAT       png, glb, gltf or stl, whatever the output's name (needed for another\n"
+           "                        extension)\n"
            "  --size WxH, --size N  picture size in pixels, or N x N (default 800x600; each side 1 to "
            "16384)\n"
            "  --view NAME           conic (default, the viewer's p), cylindrical (o), x, y or z\n"

@@ -32,6 +32,7 @@ constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel 
 struct ViewRules {
     ZbViewLighting lighting{0.0, 0.0};
     double light[3] = {0.0, 0.0, 0.0};    // L: the eye's +z in world coordinates, not normalised
+    double inverse[9] = {};               // R^-1, row by row: a normal n is R^-T n in eye space
     double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
     double mirror = 1.0;                  // -1 when the model-view mirrors
     // for zbProjectedRadius: the lengths of prjMatrix's rows 0, 1 and 3 (x, y, z parts), pixels per NDC unit
@@ -121,6 +122,8 @@ bool zbUseViewRules(const double modelview[16], const double projection[16], int
     rules.lighting = lighting;
     for (int k = 0; k < 3; ++k)
         rules.light[k] = inv[3 * k + 2]; // R^-1 (0, 0, 1)
+    for (int k = 0; k < 9; ++k)
+        rules.inverse[k] = inv[k];
     rules.mirror = det < 0.0 ? -1.0 : 1.0;
     setEye(modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
     setMatrix(modelview, projection, width, height);
@@ -145,8 +148,14 @@ bool zbFrontFacing(const double normal[3], const double point[3], int winding) {
     return winding * rules.mirror * towardsEye(normal, point) > 0.0;
 }
 
+// The eye-space normal R^-T n is made unit, as GL_NORMALIZE does: its z, n . L, over its length.
 double zbLightFactor(const double normal[3], bool front) {
-    const double facing = dot3(normal, rules.light);
+    const double* r = rules.inverse;
+    double eyeNormal[3];
+    for (int j = 0; j < 3; ++j)
+        eyeNormal[j] = r[j] * normal[0] + r[3 + j] * normal[1] + r[6 + j] * normal[2];
+    const double length = std::sqrt(dot3(eyeNormal, eyeNormal));
+    const double facing = length > 0.0 ? eyeNormal[2] / length : 0.0;
     const double lit = front ? facing : -facing;
     return rules.lighting.ambient + rules.lighting.diffuse * (lit > 0.0 ? lit : 0.0);
 }

@@ -7,11 +7,13 @@
 // its 32 sides.
 //
 // The OpenGL view's rules (zbUseViewRules) reproduce the main view's fixed-function lighting: one light at
-// the viewer (direction +z in eye space), colour-tracking materials, both sides of a face lit, normals not
-// normalised. A face lit with normal n gets, per colour byte c, round(min(255, c * k)) with
-//   k = ambient + diffuse * max(s * (n . L), 0),
-// where L is the eye's +z taken back into the world by the model-view's inverse (so a scaled model-view
-// scales the light as it does in OpenGL) and s is +1 when OpenGL sees the face's front, -1 when it sees its
+// the viewer (direction +z in eye space), colour-tracking materials, both sides of a face lit, normals made
+// unit in eye space (GL_NORMALIZE). A face lit with normal n gets, per colour byte c, round(min(255, c * k))
+// with
+//   k = ambient + diffuse * max(s * (n . L) / |R^-T n|, 0),
+// where R is the model-view's 3x3 part, R^-T n the normal in eye space, L = R^-1 (0, 0, 1) the eye's +z
+// taken back into the world (n . L is the eye-space normal's z; a scaled model-view changes no colour, as
+// in OpenGL with GL_NORMALIZE) and s is +1 when OpenGL sees the face's front, -1 when it sees its
 // back. OpenGL calls a face front when its corners run counter-clockwise on the screen: that is when the
 // normal of the corners' order points towards the eye, which for the corners in the order the OpenGL
 // solid gives them is `winding` times n (a primitive knows which of its faces run clockwise around their

@@ -5,6 +5,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "tools/export/glb_writer.h"
+#include "tools/export/gltf_writer.h"
 #include "tools/export/stl_writer.h"
 
 namespace {
@@ -17,15 +18,27 @@ ModelFault readForExport(FILE* stream) {
     return fault;
 }
 
+// Writes the model list in the format; the reason it could not, or "".
+std::string writeModel(ExportFormat format, const std::string& path, const std::string& generator,
+                       std::uint64_t maxBufferBytes) {
+    switch (format) {
+    case ExportFormat::Glb:
+        return writeGlb(path, generator);
+    case ExportFormat::Gltf:
+        return writeGltf(path, generator, maxBufferBytes);
+    default:
+        return writeStl(path);
+    }
+}
+
 } // namespace
 
 ExportFault exportModel(FILE* stream, ExportFormat format, const std::string& path,
-                        const std::string& generator) {
+                        const std::string& generator, std::uint64_t maxBufferBytes) {
     ExportFault fault;
     clearModel();
     fault.model = readForExport(stream);
-    if (fault.model.reason.empty())
-        fault.output = format == ExportFormat::Glb ? writeGlb(path, generator) : writeStl(path);
+    if (fault.model.reason.empty()) fault.output = writeModel(format, path, generator, maxBufferBytes);
     clearModel();
     return fault;
 }

@@ -6,14 +6,18 @@
 // with numbers that are not finite or lie beyond +-1e15 (model_extent.h), is refused.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "model/model_fault.h"
 
+#include "tools/export/gltf_writer.h"
+
 enum class ExportFormat {
-    Glb, // glTF 2.0 binary (glb_writer.h)
-    Stl, // binary STL (stl_writer.h)
+    Glb,  // glTF 2.0 binary (glb_writer.h)
+    Gltf, // glTF 2.0 with external buffers (gltf_writer.h)
+    Stl,  // binary STL (stl_writer.h)
 };
 
 struct ExportFault {
@@ -22,6 +26,7 @@ struct ExportFault {
 };
 
 // Reads the model from the stream and writes its solids to path, whole or not at all. generator names the
-// program in formats that keep it. Both reasons empty on success.
+// program in formats that keep it; maxBufferBytes bounds each buffer file of a .gltf. Both reasons empty on
+// success.
 ExportFault exportModel(FILE* stream, ExportFormat format, const std::string& path,
-                        const std::string& generator);
+                        const std::string& generator, std::uint64_t maxBufferBytes = GLTF_MAX_BUFFER_BYTES);

@@ -5,8 +5,10 @@
 // validator compares them with.
 #include "tools/export/glb_json.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/color_names.h"
 #include "tools/export/glb_plan.h"
@@ -53,10 +55,12 @@ std::string material(long color) {
 }
 
 std::string accessors(const GlbPart& part) {
-    return "{\"bufferView\":0,\"byteOffset\":" + std::to_string(part.vertexOffset) +
+    return "{\"bufferView\":" + std::to_string(2 * part.buffer) +
+           ",\"byteOffset\":" + std::to_string(part.vertexOffset) +
            ",\"componentType\":" + std::to_string(FLOAT) + ",\"count\":" + std::to_string(part.vertexCount) +
            ",\"type\":\"VEC3\",\"min\":" + vec3(part.min) + ",\"max\":" + vec3(part.max) + "}," +
-           "{\"bufferView\":1,\"byteOffset\":" + std::to_string(part.indexOffset) +
+           "{\"bufferView\":" + std::to_string(2 * part.buffer + 1) +
+           ",\"byteOffset\":" + std::to_string(part.indexOffset) +
            ",\"componentType\":" + std::to_string(UNSIGNED_SHORT) +
            ",\"count\":" + std::to_string(part.indexCount) + ",\"type\":\"SCALAR\"}";
 }
@@ -67,12 +71,14 @@ std::string primitive(const GlbPart& part, std::size_t i) {
            ",\"mode\":4}";
 }
 
-std::string bufferViews(const GlbPlan& plan) {
-    return "[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":" + std::to_string(plan.vertexBytes) +
-           ",\"byteStride\":12,\"target\":" + std::to_string(ARRAY_BUFFER) + "}," +
-           "{\"buffer\":0,\"byteOffset\":" + std::to_string(plan.vertexBytes) +
-           ",\"byteLength\":" + std::to_string(plan.indexBytes) +
-           ",\"target\":" + std::to_string(ELEMENT_ARRAY) + "}]";
+// The buffer's two views: its positions, then its indices.
+std::string bufferViews(const GlbBuffer& buffer, std::size_t b) {
+    const std::string index = std::to_string(b);
+    return "{\"buffer\":" + index + ",\"byteOffset\":0,\"byteLength\":" + std::to_string(buffer.vertexBytes) +
+           ",\"byteStride\":12,\"target\":" + std::to_string(ARRAY_BUFFER) + "}," + "{\"buffer\":" + index +
+           ",\"byteOffset\":" + std::to_string(buffer.vertexBytes) +
+           ",\"byteLength\":" + std::to_string(buffer.indexBytes) +
+           ",\"target\":" + std::to_string(ELEMENT_ARRAY) + "}";
 }
 
 // "[a,b,...]" of each item's text.
@@ -91,13 +97,31 @@ double linearColor(int srgbByte) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-std::string glbJson(const GlbPlan& plan, const std::string& generator) {
-    const std::size_t binLength = plan.vertexBytes + plan.indexBytes;
+std::string uriOfFileName(const std::string& name) {
+    std::string uri;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || (c && std::strchr("-._~", c))) {
+            uri += c;
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", byte);
+            uri += escape;
+        }
+    }
+    return uri;
+}
+
+std::string glbJson(const GlbPlan& plan, const std::string& generator, const std::vector<std::string>& uris) {
+    auto buffer = [&uris](const GlbBuffer& b, std::size_t i) {
+        return "{\"byteLength\":" + std::to_string(b.bytes()) +
+               (i < uris.size() ? ",\"uri\":" + quoted(uris[i]) : std::string()) + "}";
+    };
     return "{\"asset\":{\"version\":\"2.0\",\"generator\":" + quoted(generator) + "}," +
            "\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0,\"name\":\"model\"}]," +
            "\"meshes\":[{\"name\":\"model\",\"primitives\":" + list(plan.parts, primitive) + "}]," +
            "\"materials\":" + list(plan.colors, [](long c, std::size_t) { return material(c); }) + "," +
            "\"accessors\":" + list(plan.parts, [](const GlbPart& p, std::size_t) { return accessors(p); }) +
-           "," + "\"bufferViews\":" + bufferViews(plan) + "," +
-           "\"buffers\":[{\"byteLength\":" + std::to_string(binLength) + "}]}";
+           "," + "\"bufferViews\":" + list(plan.buffers, bufferViews) + "," +
+           "\"buffers\":" + list(plan.buffers, buffer) + "}";
 }

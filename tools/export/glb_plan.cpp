@@ -58,7 +58,30 @@ std::uint32_t placeMesh(ColorCursor& cursor, int meshVertices) {
     return first;
 }
 
-GlbPlan planGlb() {
+namespace {
+
+// Shares the parts out in their order among buffers of at most maxBytes, and places each in its buffer.
+void fillBuffers(GlbPlan& plan, std::uint64_t maxBytes) {
+    for (int i = 0; i < static_cast<int>(plan.parts.size()); ++i) {
+        GlbPart& part = plan.parts[i];
+        const std::uint64_t vertexBytes = 12ull * part.vertexCount, indexBytes = 2ull * part.indexCount;
+        if (plan.buffers.empty() || plan.buffers.back().bytes() + vertexBytes + indexBytes > maxBytes)
+            plan.buffers.push_back(GlbBuffer{i, i, 0, 0});
+        GlbBuffer& buffer = plan.buffers.back();
+        part.buffer = static_cast<int>(plan.buffers.size()) - 1;
+        part.vertexOffset = buffer.vertexBytes;
+        part.indexOffset = buffer.indexBytes;
+        buffer.vertexBytes += vertexBytes;
+        buffer.indexBytes += indexBytes;
+        buffer.endPart = i + 1;
+        plan.vertexBytes += vertexBytes;
+        plan.indexBytes += indexBytes;
+    }
+}
+
+} // namespace
+
+GlbPlan planGlb(std::uint64_t maxBufferBytes) {
     GlbPlan plan{};
     std::vector<std::vector<GlbPart>> partsOf; // by colour
     std::vector<ColorCursor> cursors;
@@ -81,13 +104,8 @@ GlbPlan planGlb() {
 
     for (const std::vector<GlbPart>& parts : partsOf) {
         plan.firstPart.push_back(static_cast<int>(plan.parts.size()));
-        for (GlbPart part : parts) {
-            part.vertexOffset = plan.vertexBytes;
-            part.indexOffset = plan.indexBytes;
-            plan.vertexBytes += 12ull * part.vertexCount;
-            plan.indexBytes += 2ull * part.indexCount;
-            plan.parts.push_back(part);
-        }
+        plan.parts.insert(plan.parts.end(), parts.begin(), parts.end());
     }
+    fillBuffers(plan, maxBufferBytes);
     return plan;
 }

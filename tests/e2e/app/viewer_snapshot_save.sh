@@ -3,8 +3,9 @@
 # "snapshot.png" in the working folder, a PNG whose pixels are exactly the window's (a screenshot of the
 # window, compared pixel by pixel); a path typed in the dialog is written there; a file that exists is replaced
 # only after "Sim", whole; a cancelled dialog writes nothing; a folder that cannot be written gives the error
-# box with the system's reason and leaves no file and no temporary. Ctrl+S in the main window still takes a
-# new snapshot. The viewer runs with a folder that cannot be written: read-only in a mount namespace of its
+# box with the system's reason and leaves no file and no temporary; a name typed without an extension gets
+# ".png" (and the question when that file exists). Ctrl+S in the main window still takes a new snapshot;
+# Escape closes the snapshot window, Ctrl+Q there quits. The viewer runs with a folder that cannot be written: read-only in a mount namespace of its
 # own when the test runs as root (root writes anywhere the permissions forbid), without write permission
 # otherwise.
 source "$(dirname "$0")/viewer_lib.sh"
@@ -99,6 +100,18 @@ dialog_closed
 same_as_window "$work/pictures dir/view one.png" "a typed path"
 [[ "$(listing "$work/pictures dir")" == "view one.png" ]] || fail "the folder holds: $(listing "$work/pictures dir")"
 
+echo "case: a name without an extension gets .png" >&2
+save_as "$work/pictures dir/plain"
+dialog_closed
+same_as_window "$work/pictures dir/plain.png" "a name without an extension"
+[[ -e "$work/pictures dir/plain" ]] && fail "the picture was saved as 'plain', without .png"
+echo "not a picture" >"$work/pictures dir/kept.png"
+save_as "$work/pictures dir/kept"
+wait_shown "$replace_box" "$DIALOG_AT" # the name with its .png exists: asked first
+click_item Sim "$SHOWN_AT"
+dialog_closed
+same_as_window "$work/pictures dir/kept.png" "kept.png replaced after Sim"
+
 echo "case: cancel" >&2
 was=$(listing "$work")
 save_dialog_for key Escape
@@ -130,8 +143,20 @@ press ctrl+s
 wait_shown "Zbuffer Snap Shot" "$before"
 grep -qF "tk: shown $save_dialog" <(tail -n "+$before" "$work/out") && fail "Ctrl+S in the main window saved"
 
-xdotool windowfocus --sync "$MAIN" key ctrl+q
+echo "case: Escape closes the snapshot window" >&2
+wait_idle "$before"
+before=$(mark)
+xdotool windowfocus --sync "$WIN" key Escape
+wait_hidden "Zbuffer Snap Shot" "$before"
+kill -0 $pid 2>/dev/null || fail "Escape in the snapshot window ended the program"
+
+echo "case: Ctrl+Q in the snapshot window quits" >&2
+before=$(mark)
+press ctrl+s
+wait_shown "Zbuffer Snap Shot" "$before"
+wait_idle "$before"
+xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit $pid
 status=$?
-((status == 0)) || fail "exit code $status after Ctrl+Q, not 0"
+((status == 0)) || fail "exit code $status after Ctrl+Q in the snapshot window, not 0"
 echo PASS

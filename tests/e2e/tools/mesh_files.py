@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""mesh_files.py - reads back a model exported as glTF binary and as binary STL, and checks both files.
+"""mesh_files.py - reads back a model exported as glTF (binary, and with external buffers) and as binary STL,
+and checks the files.
 
-    mesh_files.py FILE.glb FILE.stl TRIANGLES [XMIN YMIN ZMIN XMAX YMAX ZMAX]
+    mesh_files.py FILE.glb FILE.gltf FILE.stl TRIANGLES [XMIN YMIN ZMIN XMAX YMAX ZMAX]
 
 The glTF binary file: its header and two chunks (JSON, then BIN), each a multiple of 4 bytes long, the
-lengths adding up to the file's; every mesh primitive a list of triangles whose 16-bit indices stay within its
-positions, and whose POSITION accessor's min and max are exactly the bounds of its data. The STL file: 84 + 50
+lengths adding up to the file's. The .gltf file: JSON whose buffers are files beside it (relative URIs), each
+exactly its byteLength long and under 4 GiB. In both, every mesh primitive a list of triangles whose 16-bit
+indices stay within its positions, and whose POSITION accessor's min and max are exactly the bounds of its
+data. The STL file: 84 + 50
 bytes a triangle, a header that does not begin with "solid", unit or zero normals. Both files must hold
 TRIANGLES triangles and, when the six bounds are given (model coordinates: z up), have those bounds within
 1e-4 (glTF's x, y, z are the model's x, z, -y). The STL's bounds are read only up to a million triangles (a
@@ -14,8 +17,10 @@ Prints one line per fault and "ok" when there is none; exit status 0 or 1.
 """
 import json
 import math
+import os
 import struct
 import sys
+import urllib.parse
 from array import array
 
 FLOAT, UNSIGNED_SHORT, TRIANGLES = 5126, 5123, 4
@@ -28,12 +33,12 @@ def fault(text):
 
 
 def read_glb(path):
-    """Returns (triangles, [min xyz], [max xyz]) in glTF coordinates, from the data itself."""
+    """Returns the JSON and the buffers of a glTF binary file (None, None when it is none)."""
     data = open(path, "rb").read()
     magic, version, length = struct.unpack_from("<4sII", data, 0)
     if magic != b"glTF" or version != 2:
         fault(f"{path}: not a glTF 2 binary file ({magic!r}, version {version})")
-        return 0, None, None
+        return None, None
     if length != len(data):
         fault(f"{path}: the header says {length} bytes, the file has {len(data)}")
     json_length, json_type = struct.unpack_from("<I4s", data, 12)
@@ -45,15 +50,36 @@ def read_glb(path):
         fault(f"{path}: chunk lengths {json_length} and {bin_length} are not multiples of 4")
     if bin_at + 8 + bin_length != len(data):
         fault(f"{path}: the chunks do not end where the file does")
-    gltf = json.loads(data[20:bin_at])
-    binary = memoryview(data)[bin_at + 8:bin_at + 8 + bin_length]
+    return json.loads(data[20:bin_at]), [memoryview(data)[bin_at + 8:bin_at + 8 + bin_length]]
+
+
+def read_gltf(path):
+    """Returns the JSON and the buffers of a .gltf file, its buffers read from their files."""
+    gltf = json.load(open(path))
+    buffers = []
+    for i, buffer in enumerate(gltf["buffers"]):
+        uri = urllib.parse.unquote(buffer["uri"])
+        if "/" in uri or ":" in uri:
+            fault(f"{path}: buffer {i} is not a file beside it: {buffer['uri']}")
+        data = open(os.path.join(os.path.dirname(path), uri), "rb").read()
+        if len(data) != buffer["byteLength"] or len(data) >= 1 << 32:
+            fault(f"{path}: buffer {i} ({uri}) has {len(data)} bytes, byteLength {buffer['byteLength']}")
+        buffers.append(memoryview(data))
+    return gltf, buffers
+
+
+def read_meshes(path):
+    """Returns (triangles, [min xyz], [max xyz]) in glTF coordinates, from the data itself."""
+    gltf, buffers = read_glb(path) if path.endswith(".glb") else read_gltf(path)
+    if gltf is None:
+        return 0, None, None
 
     def accessor_data(index, typecode, width):
         acc = gltf["accessors"][index]
         view = gltf["bufferViews"][acc["bufferView"]]
         start = view.get("byteOffset", 0) + acc.get("byteOffset", 0)
         values = array(typecode)
-        values.frombytes(binary[start:start + acc["count"] * width * values.itemsize])
+        values.frombytes(buffers[view["buffer"]][start:start + acc["count"] * width * values.itemsize])
         return acc, values
 
     triangles, low, high = 0, [math.inf] * 3, [-math.inf] * 3
@@ -107,11 +133,12 @@ def near(a, b):
 
 
 def main(argv):
-    glb, stl, expected = argv[1], argv[2], int(argv[3])
-    bounds = [float(v) for v in argv[4:10]] if len(argv) >= 10 else None
-    glb_triangles, glb_low, glb_high = read_glb(glb)
+    glb, gltf, stl, expected = argv[1], argv[2], argv[3], int(argv[4])
+    bounds = [float(v) for v in argv[5:11]] if len(argv) >= 11 else None
+    glb_triangles, glb_low, glb_high = read_meshes(glb)
+    gltf_triangles, gltf_low, gltf_high = read_meshes(gltf)
     stl_triangles, stl_low, stl_high = read_stl(stl)
-    for name, n in ((glb, glb_triangles), (stl, stl_triangles)):
+    for name, n in ((glb, glb_triangles), (gltf, gltf_triangles), (stl, stl_triangles)):
         if n != expected:
             fault(f"{name}: {n} triangles, expected {expected}")
     if glb_low is not None:
@@ -119,6 +146,9 @@ def main(argv):
         model_low = [glb_low[0], -glb_high[2], glb_low[1]]
         model_high = [glb_high[0], -glb_low[2], glb_high[1]]
         checks = [(glb, model_low, model_high)]
+        if gltf_low is not None:
+            checks.append((gltf, [gltf_low[0], -gltf_high[2], gltf_low[1]],
+                           [gltf_high[0], -gltf_low[2], gltf_high[1]]))
         if stl_low is not None:
             checks.append((stl, stl_low, stl_high))
         for name, low, high in checks:
@@ -129,7 +159,7 @@ def main(argv):
     for f in faults:
         print("FAIL " + f)
     if not faults:
-        print(f"ok   {glb_triangles} triangles in both")
+        print(f"ok   {glb_triangles} triangles in each")
     return 1 if faults else 0
 
 

@@ -145,7 +145,13 @@ format_case() {
 format_case FormatGlb glTF --format glb
 format_case FormatStl Priz --format=stl
 format_case FormatPng '211PNG' --format png
-format_case NoExtensionIsPng '211PNG'
+rm -f "$work/format"
+"$render" "$work/box.prz" -o "$work/format" 2>"$work/err" >"$work/out"
+check NoExtensionIsPng 0 "" "$work/format"
+[[ $(head -c 4 "$work/format" | od -An -c | tr -d ' ') == '211PNG' ]] || {
+    echo "FAIL NoExtensionIsPng: not a PNG file"
+    failures=$((failures + 1))
+}
 
 # standard input, read whole or failing at a place
 printf '%b' "$box%END\n" | "$render" - -o "$work/stdin.png" --view z 2>"$work/err" >"$work/out"
@@ -170,6 +176,8 @@ args_case BadSize "bad size \"64x0\"" "$work/box.prz" -o "$work/args.png" --size
 args_case SizeWithoutValue "bad size" "$work/box.prz" -o "$work/args.png" --size
 args_case TwoOutputs "more than one output file given" "$work/box.prz" -o "$work/args.png" -o "$work/args.png"
 args_case BadFormat "bad format \"obj\"" "$work/box.prz" -o "$work/args.png" --format obj
+args_case UnwrittenExtension "cannot write \".jpg\" files" "$work/box.prz" -o "$work/args.jpg"
+[[ -e "$work/args.jpg" ]] && { echo "FAIL UnwrittenExtension: a file was written"; failures=$((failures + 1)); }
 
 # --help and --version: standard output, status 0, whatever else is given
 for flag in --help --version; do

@@ -1,8 +1,8 @@
 // libFuzzer target for the geometry export, as prizma-render runs it: the file's bytes are read into the model
 // list and, when the model can be written out (modelRangeFault), every primitive's solid must have finite
 // vertices and indices within its own vertices; the glTF plan's parts must stay within 16-bit indices and add
-// up to its byte lengths; and the glTF binary and STL files written from it must have exactly the sizes their
-// headers and triangle counts promise. Under AddressSanitizer and UndefinedBehaviorSanitizer every step must
+// up to its byte lengths, in one buffer and in buffers of a small size; and the glTF binary, .gltf buffer and
+// STL files written from it must have exactly the sizes their headers, plan and triangle counts promise. Under AddressSanitizer and UndefinedBehaviorSanitizer every step must
 // stay defined.
 #include "model/model_extent.h"
 #include "model/model_list.h"
@@ -10,6 +10,7 @@
 #include "model/prm.h"
 #include "tools/export/glb_plan.h"
 #include "tools/export/glb_writer.h"
+#include "tools/export/gltf_writer.h"
 #include "tools/export/solid_mesh.h"
 #include "tools/export/stl_writer.h"
 
@@ -18,12 +19,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string folder, glbPath, stlPath;
+std::string folder, glbPath, gltfPath, stlPath;
+constexpr std::uint64_t SMALL_BUFFER = 20000; // bytes: a few circles' meshes
 
 void check(bool condition, const char* what) {
     if (condition) return;
@@ -34,6 +37,8 @@ void check(bool condition, const char* what) {
 void removeFiles() {
     unlink(glbPath.c_str());
     unlink(stlPath.c_str());
+    unlink(gltfPath.c_str());
+    unlink(gltfBufferPaths(gltfPath, 1)[0].c_str()); // checkGltf removes the files of several buffers
     rmdir(folder.c_str());
 }
 
@@ -69,19 +74,41 @@ std::uint64_t checkedTriangles() {
     return triangles;
 }
 
-void checkPlan(std::uint64_t triangles) {
-    const GlbPlan plan = planGlb();
+void checkPlan(std::uint64_t triangles, std::uint64_t maxBufferBytes) {
+    const GlbPlan plan = planGlb(maxBufferBytes);
     std::uint64_t vertexBytes = 0, indexBytes = 0;
-    for (const GlbPart& part : plan.parts) {
-        check(part.vertexCount > 0 && part.vertexCount <= MAX_PART_VERTICES, "part size");
-        check(part.vertexOffset == vertexBytes && part.indexOffset == indexBytes, "parts side by side");
-        for (int i = 0; i < 3; ++i)
-            check(std::isfinite(part.min[i]) && part.min[i] <= part.max[i], "part bounds");
-        vertexBytes += 12ull * part.vertexCount;
-        indexBytes += 2ull * part.indexCount;
+    int next = 0;
+    for (const GlbBuffer& buffer : plan.buffers) {
+        check(buffer.firstPart == next && buffer.endPart > buffer.firstPart, "buffers side by side");
+        check(buffer.bytes() <= maxBufferBytes || buffer.endPart == buffer.firstPart + 1, "buffer size");
+        std::uint64_t inVertices = 0, inIndices = 0;
+        for (; next < buffer.endPart; ++next) {
+            const GlbPart& part = plan.parts[next];
+            check(part.buffer == &buffer - plan.buffers.data(), "the part's buffer");
+            check(part.vertexCount > 0 && part.vertexCount <= MAX_PART_VERTICES, "part size");
+            check(part.vertexOffset == inVertices && part.indexOffset == inIndices, "parts side by side");
+            for (int i = 0; i < 3; ++i)
+                check(std::isfinite(part.min[i]) && part.min[i] <= part.max[i], "part bounds");
+            inVertices += 12ull * part.vertexCount;
+            inIndices += 2ull * part.indexCount;
+        }
+        check(inVertices == buffer.vertexBytes && inIndices == buffer.indexBytes, "buffer byte lengths");
+        vertexBytes += inVertices;
+        indexBytes += inIndices;
     }
+    check(next == static_cast<int>(plan.parts.size()), "every part in a buffer");
     check(vertexBytes == plan.vertexBytes && indexBytes == plan.indexBytes, "byte lengths");
     check(indexBytes == 6 * triangles, "the plan's triangles");
+}
+
+void checkGltf() {
+    check(writeGltf(gltfPath, "fuzz", SMALL_BUFFER).empty(), "writeGltf");
+    const GlbPlan plan = planGlb(SMALL_BUFFER);
+    const std::vector<std::string> paths = gltfBufferPaths(gltfPath, plan.buffers.size());
+    for (std::size_t b = 0; b < paths.size(); ++b) {
+        check(fileSize(paths[b]) == static_cast<long>(plan.buffers[b].bytes()), "buffer file size");
+        if (paths.size() > 1) unlink(paths[b].c_str());
+    }
 }
 
 void checkFiles(std::uint64_t triangles) {
@@ -107,6 +134,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     check(mkdtemp(name) != nullptr, "mkdtemp");
     folder = name;
     glbPath = folder + "/model.glb";
+    gltfPath = folder + "/model.gltf";
     stlPath = folder + "/model.stl";
     std::atexit(removeFiles);
     return 0;
@@ -120,8 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     std::fclose(stream);
     if (read && !modelRangeFault()) { // what prizma-render writes out
         const std::uint64_t triangles = checkedTriangles();
-        checkPlan(triangles);
+        checkPlan(triangles, ONE_BUFFER);
+        checkPlan(triangles, SMALL_BUFFER);
         checkFiles(triangles);
+        checkGltf();
     }
     clearModel();
     return 0;

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
 #include "tools/export/glb_json.h"
+#include "tools/export/gltf_writer.h"
 
 namespace {
 
@@ -137,6 +139,74 @@ TEST_F(GlbPlanTest, JsonDescribesThePlan) {
     EXPECT_NE(json.find("\"buffers\":[{\"byteLength\":" + std::to_string(2 * (64 * 12 + 124 * 3 * 2)) + "}]"),
               std::string::npos)
         << json;
+}
+
+// 3000 circles of one colour (three parts: 1023, 1023 and 954 circles) and one of another, in buffers that
+// hold two parts at most: the parts are shared out in their order, and each is placed within its buffer.
+TEST_F(GlbPlanTest, PartsSharedOutAmongBuffersOfTheGivenSize) {
+    circles(3000, 0xFF0000);
+    circles(1, 0x00FF00);
+    const std::uint64_t fullPart = 1023ull * (64 * 12 + 124 * 3 * 2);
+    const GlbPlan plan = planGlb(2 * fullPart);
+    ASSERT_EQ(plan.parts.size(), 4u);
+    ASSERT_EQ(plan.buffers.size(), 2u);
+    EXPECT_EQ(plan.buffers[0].firstPart, 0);
+    EXPECT_EQ(plan.buffers[0].endPart, 2);
+    EXPECT_EQ(plan.buffers[1].firstPart, 2);
+    EXPECT_EQ(plan.buffers[1].endPart, 4);
+    EXPECT_EQ(plan.buffers[0].bytes(), 2 * fullPart);
+    const int buffers[4] = {0, 0, 1, 1};
+    const std::uint64_t vertexOffsets[4] = {0, 1023u * 64 * 12, 0, 954u * 64 * 12};
+    const std::uint64_t indexOffsets[4] = {0, 1023u * 124 * 3 * 2, 0, 954u * 124 * 3 * 2};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(plan.parts[i].buffer, buffers[i]) << i;
+        EXPECT_EQ(plan.parts[i].vertexOffset, vertexOffsets[i]) << i;
+        EXPECT_EQ(plan.parts[i].indexOffset, indexOffsets[i]) << i;
+    }
+    EXPECT_EQ(plan.buffers[0].bytes() + plan.buffers[1].bytes(), plan.vertexBytes + plan.indexBytes);
+    // without a limit, one buffer holds them all
+    const GlbPlan one = planGlb();
+    ASSERT_EQ(one.buffers.size(), 1u);
+    EXPECT_EQ(one.buffers[0].bytes(), plan.vertexBytes + plan.indexBytes);
+    EXPECT_EQ(one.parts[3].vertexOffset, (1023u + 1023 + 954) * 64 * 12);
+}
+
+// A buffer smaller than a part still takes one part whole.
+TEST_F(GlbPlanTest, APartLargerThanTheBufferSizeHasABufferOfItsOwn) {
+    circles(2, 0xFF0000);
+    circles(1, 0x00FF00);
+    const GlbPlan plan = planGlb(100);
+    ASSERT_EQ(plan.buffers.size(), 2u);
+    EXPECT_EQ(plan.buffers[0].bytes(), 2u * (64 * 12 + 124 * 3 * 2));
+    EXPECT_EQ(plan.parts[1].buffer, 1);
+    EXPECT_EQ(plan.parts[1].vertexOffset, 0u);
+}
+
+// A .gltf's JSON: two views per buffer, each accessor on its buffer's views, each buffer with its URI.
+TEST_F(GlbPlanTest, JsonOfSeveralBuffersNamesTheirFiles) {
+    circles(1, 0xFF0000);
+    circles(1, 0x00FF00);
+    const std::string json = glbJson(planGlb(100), "test", {"m-1.bin", "m%202.bin"});
+    const std::string circle = std::to_string(64 * 12 + 124 * 3 * 2);
+    EXPECT_NE(json.find("{\"bufferView\":2,\"byteOffset\":0,"), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"bufferView\":3,\"byteOffset\":0,"), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"buffer\":1,\"byteOffset\":" + std::to_string(64 * 12) +
+                        ",\"byteLength\":" + std::to_string(124 * 3 * 2)),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"buffers\":[{\"byteLength\":" + circle +
+                        ",\"uri\":\"m-1.bin\"},{\"byteLength\":" + circle + ",\"uri\":\"m%202.bin\"}]"),
+              std::string::npos)
+        << json;
+}
+
+TEST(GltfFiles, BufferFilesNamedAfterTheGltfFile) {
+    EXPECT_EQ(gltfBufferPaths("out/town.gltf", 1), std::vector<std::string>{"out/town.bin"});
+    EXPECT_EQ(gltfBufferPaths("town.GLTF", 2), (std::vector<std::string>{"town-1.bin", "town-2.bin"}));
+    EXPECT_EQ(gltfBufferPaths("town", 1), std::vector<std::string>{"town.bin"});
+    EXPECT_EQ(gltfBufferPaths("out/.gltf", 1), std::vector<std::string>{"out/.gltf.bin"});
+    EXPECT_EQ(uriOfFileName("my town #2 (100%).bin"), "my%20town%20%232%20%28100%25%29.bin");
+    EXPECT_EQ(uriOfFileName("caf\xC3\xA9-1_~.bin"), "caf%C3%A9-1_~.bin");
 }
 
 TEST(GlbColor, SrgbBytesAsLinearValues) {

@@ -185,14 +185,15 @@ const FormatCase kFormatCases[] = {
     {"StlByExtension", {"m.prz", "-o", "o.stl"}, OutputFormat::Stl},
     {"ExtensionInAnyCase", {"m.prz", "-o", "O.GLB"}, OutputFormat::Glb},
     {"StlInMixedCase", {"m.prz", "-o", "o.Stl"}, OutputFormat::Stl},
-    // names that are no known extension stay pictures, as they always were
+    // a name without an extension is a picture
     {"NoExtension", {"m.prz", "-o", "picture"}, OutputFormat::Png},
-    {"OtherExtension", {"m.prz", "-o", "o.gltf"}, OutputFormat::Png},
+    {"GltfByExtension", {"m.prz", "-o", "o.GlTF"}, OutputFormat::Gltf},
     {"DotInTheFolderOnly", {"m.prz", "-o", "out.glb/picture"}, OutputFormat::Png},
     {"ExtensionAlone", {"m.prz", "-o", ".stl"}, OutputFormat::Stl},
-    {"LongerExtension", {"m.prz", "-o", "o.glbx"}, OutputFormat::Png},
+    {"OtherExtensionWithFormat", {"m.prz", "-o", "o.jpg", "--format", "png"}, OutputFormat::Png},
     // --format wins over the name, before or after -o
     {"FormatForcesGlb", {"m.prz", "-o", "o.png", "--format", "glb"}, OutputFormat::Glb},
+    {"FormatForcesGltf", {"m.prz", "-o", "o.glb", "--format=gltf"}, OutputFormat::Gltf},
     {"FormatForcesPng", {"--format=png", "m.prz", "-o", "o.stl"}, OutputFormat::Png},
     {"FormatForcesStl", {"m.prz", "--format", "stl", "-o", "thumbnail"}, OutputFormat::Stl},
 };
@@ -214,5 +215,27 @@ TEST_P(RenderFormatTest, ByFormatOptionOrExtension) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderFormatTest, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An extension that is none of the three is refused without --format: a picture named .jpg would be a PNG.
+TEST(RenderOptions, RefusesAnExtensionItDoesNotWrite) {
+    const struct {
+        const char* output;
+        const char* message;
+    } cases[] = {
+        {"x.jpg", "cannot write \".jpg\" files: name the output .png, .glb, .gltf or .stl, or give --format "
+                  "png|glb|gltf|stl"},
+        {"o.obj", "cannot write \".obj\" files: name the output .png, .glb, .gltf or .stl, or give "
+                   "--format png|glb|gltf|stl"},
+        {"o.glbx", "cannot write \".glbx\" files: name the output .png, .glb, .gltf or .stl, or give "
+                   "--format png|glb|gltf|stl"},
+        {"dir.d/o.JPEG", "cannot write \".jpeg\" files: name the output .png, .glb, .gltf or .stl, or give "
+                         "--format png|glb|gltf|stl"},
+    };
+    for (const auto& c : cases) {
+        const char* argv[] = {"prizma-render", "m.prz", "-o", c.output};
+        RenderOptions o;
+        EXPECT_EQ(parseRenderOptions(4, argv, o), c.message) << c.output;
+    }
+}
 
 } // namespace

@@ -25,6 +25,9 @@ Matrix identity() {
 Matrix scaled(double s) {
     return {{s, 0, 0, 0, 0, s, 0, 0, 0, 0, s, 0, 0, 0, 0, 1}};
 }
+Matrix stretchedX(double s) {
+    return {{s, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+}
 Matrix turnedOver() { // 180 degrees about x: the eye looks at the plane z = 0 from below
     return {{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1}};
 }
@@ -107,6 +110,7 @@ TEST_F(FaceView, APerspectiveBoundNeverFallsShortOfTheRadiusDrawn) {
 TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
     const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1}, origin[3] = {0, 0, 0};
     const double slant[3] = {0.8660254037844387, 0, 0.5}; // 60 degrees from the line of sight
+    const double longUp[3] = {0, 0, 3};
     const struct {
         const char* name;
         Matrix modelview;
@@ -120,8 +124,13 @@ TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
         {"a face at 60 degrees", identity(), slant, 1, 0x808080, 0x6D6D6D}, // 128 * 0.85 = 108.8
         {"a flat face seen from below: its back, lit", turnedOver(), up, 1, 0x4080C0, 0x4080C0},
         {"the same with corners clockwise: its front, ambient", turnedOver(), up, -1, 0x4080C0, 0x2D5A86},
-        {"a model-view scaled by 2 halves the light", scaled(2), up, 1, 0x808080, 0x6D6D6D},
-        {"and by 0.5 doubles it, up to white", scaled(0.5), up, 1, 0xC0FF40, 0xFAFF53}, // k = 1.3
+        // Normals are made unit in eye space, as with GL_NORMALIZE: a scale changes no colour.
+        {"a model-view scaled by 2 lights as the unscaled one", scaled(2), up, 1, 0x808080, 0x808080},
+        {"and one scaled by 0.5, no brighter", scaled(0.5), up, 1, 0xC0FF40, 0xC0FF40},
+        {"a slanted face under a scale", scaled(3), slant, 1, 0x808080, 0x6D6D6D},
+        {"a normal of length 3", identity(), longUp, 1, 0x808080, 0x808080},
+        // x stretched by 2: the eye-space normal (0.433, 0, 0.5) has z 0.756 once unit; 128 * 0.927 = 118.6
+        {"a stretch turns the normal as OpenGL does", stretchedX(2), slant, 1, 0x808080, 0x777777},
     };
     for (const auto& c : cases) {
         use(c.modelview, ortho(10.0));
