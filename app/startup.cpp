@@ -6,6 +6,7 @@
 #include "app/key_commands.h"
 #include "app/model_open.h"
 #include "app/model_save.h"
+#include "app/usage.h"
 #include "glview/canvas_callbacks.h"
 #include "snapshot/snapshot_window.h"
 #include "toolkit/toolkit.h"
@@ -76,6 +77,10 @@ void openModelArgument(int argc, char** argv) {
 } // namespace
 
 int runPrizma(int* argc, char*** argv) {
+    if (wantsUsage(*argc, *argv)) {
+        std::fputs(viewerUsage(), stdout);
+        return 0;
+    }
     if (tkOpen(argc, argv) != 0) {
         std::fprintf(stderr, "prizma: cannot open the display\n");
         return 1;
