@@ -3,6 +3,7 @@
 
 #include "app/app_elements.h"
 #include "app/file_commands.h"
+#include "app/height_field.h"
 #include "app/key_commands.h"
 #include "app/model_open.h"
 #include "app/model_save.h"
@@ -102,6 +103,8 @@ int runPrizma(int* argc, char*** argv) {
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
     snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
+    tkSetFunction("drvHeightKey", drvHeightKey);
+    tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 
     createViewCanvas();

@@ -13,8 +13,10 @@
 namespace {
 
 constexpr double kDefaultModelSize = 50.0;
-// The walk crosses the model at top speed in this time, and reaches top speed in a second.
-constexpr double kCrossingSeconds = 10.0;
+// From the view a model opens in, holding a walking key reaches the middle of its box in about this time: a
+// second to reach top speed, and the rest at it (top speed: the eye's distance over this time less half a
+// second). Three seconds then cover 5/8 of the distance, which makes the model look at least twice as wide.
+constexpr double kReachSeconds = 4.5;
 
 const char* failure = ""; // why the last load failed
 
@@ -71,9 +73,9 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     vgl_set_box(canvas, static_cast<float>(extent.xmin), static_cast<float>(extent.xmax),
                 static_cast<float>(extent.ymin), static_cast<float>(extent.ymax), 0.0f,
                 static_cast<float>(modelSize));
-    const float walkSpeed = static_cast<float>(modelSize / kCrossingSeconds);
-    vgl_set_walk_speed(canvas, walkSpeed, walkSpeed);
     setPerspectiveView(canvas);
+    const float walkSpeed = static_cast<float>(vgl_get_focal_distance(canvas) / (kReachSeconds - 0.5));
+    vgl_set_walk_speed(canvas, walkSpeed, walkSpeed);
     return r;
 }
 

@@ -6,9 +6,9 @@
 // memory (then none stay, so that the memory is free again). A model that cannot be fitted
 // (model_extent.h: not finite, too large, or of no extent) fails too, and is deleted. Otherwise, when the
 // file made primitives, modelSize becomes the larger side of their box, the camera's box spans that base from
-// z = 0 to modelSize, the walk's top speed becomes modelSize / 10 per second (the model crossed in about 10 s)
-// with the same acceleration (top speed in a second), and the view becomes the conic view fitted to it. A
-// reload leaves the walk's speed as the user scaled it. Returns the reader's result (1 also
+// z = 0 to modelSize, the view becomes the conic view fitted to it, and the walk's top speed becomes the eye's
+// distance from the box's centre over 4 s, with the same acceleration (top speed in a second): the walk
+// reaches the middle of the box in about 4.5 s. A reload leaves the walk's speed as the user scaled it. Returns the reader's result (1 also
 // for a file that made no primitive), or 0 for a model that cannot be fitted.
 #pragma once
 

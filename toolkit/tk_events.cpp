@@ -3,8 +3,9 @@
 // Key routing: every key event is looked at before FLTK hands it to a widget. The element that has the
 // keyboard focus (or the dialog, when nothing in it has) receives it first through its own "KEYPRESS_CB"
 // (GL canvases: key and 1 on press, 0 on release); a press then goes to the nearest "K_ANY" up the parent
-// chain. Text fields and valuators then get the key as usual (typing, arrows); everywhere else the key stops
-// there, so Tab does not move the focus away from a GL canvas and Escape closes nothing.
+// chain (a text field with a "K_ANY" of its own keeps its keys from the dialog's). Text fields and valuators
+// then get the key as usual (typing, arrows); everywhere else the key stops there, so Tab does not move the
+// focus away from a GL canvas and Escape closes nothing.
 #include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_drop.h"
 #include "toolkit/tk_element.h"
@@ -75,6 +76,10 @@ int dispatch(int event, Fl_Window* window) {
 }
 
 } // namespace
+
+void tkSetFocus(TkElement* element) {
+    if (element && element->widget) Fl::focus(element->widget);
+}
 
 int tkOpen(int*, char***) {
     if (opened) return 0;

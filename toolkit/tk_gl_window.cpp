@@ -77,6 +77,10 @@ void TkGlWindow::draw() {
         glFlush();
 }
 
+void TkGlWindow::catchUpSize() {
+    if (shown() && (w() != reportedWidth_ || h() != reportedHeight_)) flush();
+}
+
 int TkGlWindow::handle(int event) {
     if (tkHandleDrop(this, event)) return 1; // a file dropped on the canvas is dropped on its dialog
     TkElement* element = tkElementOfWidget(this);
@@ -84,6 +88,9 @@ int TkGlWindow::handle(int event) {
     char status[8];
     tkMouseStatus(status);
     const int x = Fl::event_x(), y = Fl::event_y();
+    if (event == FL_PUSH || event == FL_RELEASE || event == FL_DRAG || event == FL_MOVE ||
+        event == FL_MOUSEWHEEL)
+        catchUpSize();
     switch (event) {
     case FL_PUSH:
         Fl::focus(this);
@@ -97,6 +104,7 @@ int TkGlWindow::handle(int event) {
         tkCall<TkMotionCb>(element, "MOTION_CB", x, y, status);
         return 1;
     case FL_MOUSEWHEEL:
+        if (Fl::event_dy() == 0) return 1; // a horizontal scroll (buttons 6 and 7) is no wheel step
         // forward (away from the user) is positive
         tkCall<TkWheelCb>(element, "WHEEL_CB", static_cast<float>(-Fl::event_dy()), x, y, status);
         return 1;

@@ -5,7 +5,9 @@
 // "WHEEL_CB", "ENTERWINDOW_CB", "LEAVEWINDOW_CB", "KILLFOCUS_CB". Keys reach "KEYPRESS_CB" through the
 // toolkit's key routing (tk_events.cpp). Positions are pixels of the drawing area, y growing downwards.
 // The window never swaps its buffers by itself: the repaint callback swaps (tkGLSwapBuffers) when it wants.
-// A click gives it the keyboard focus.
+// A click gives it the keyboard focus. A pointer event that meets a size change not yet reported (a resize
+// and a click in one batch of events) is delivered after the size callback and the repaint: the program then
+// works on the drawing area's new size, viewport and matrices.
 #pragma once
 
 #include <FL/Fl_Gl_Window.H>
@@ -20,6 +22,7 @@ public:
     void resize(int x, int y, int width, int height) override;
 
 private:
+    void catchUpSize(); // a size change not yet reported: RESIZE_CB and the repaint now
     int reportedWidth_ = -1, reportedHeight_ = -1; // size last given to RESIZE_CB
 };
 

@@ -20,11 +20,14 @@ const NavigationKey navigationKeys[] = {
     {FL_Insert, TK_K_INS, TK_K_SINS, TK_K_CINS},      {FL_Delete, TK_K_DEL, TK_K_SDEL, TK_K_CDEL},
 };
 
-// Function keys keep one code whatever modifier is held.
-int functionKey(int n) {
-    if (n >= 1 && n <= 10) return TK_K_F1 + n - 1;
-    if (n == 11) return TK_K_F11;
-    if (n == 12) return TK_K_F12;
+// Function key n (1..12), plain or in its Shift or Ctrl form; 0 for a key beyond F12.
+int functionKey(int n, bool shift, bool ctrl) {
+    const int first = ctrl ? TK_K_CF1 : shift ? TK_K_SF1 : TK_K_F1;
+    if (n >= 1 && n <= 10) return first + n - 1;
+    const int f11 = ctrl ? TK_K_CF11 : shift ? TK_K_SF11 : TK_K_F11;
+    const int f12 = ctrl ? TK_K_CF12 : shift ? TK_K_SF12 : TK_K_F12;
+    if (n == 11) return f11;
+    if (n == 12) return f12;
     return 0;
 }
 
@@ -47,7 +50,7 @@ int tkTranslateKey(int flKey, int flState, int textChar) {
     default:
         break;
     }
-    if (flKey > FL_F && flKey <= FL_F_Last) return functionKey(flKey - FL_F);
+    if (flKey > FL_F && flKey <= FL_F_Last) return functionKey(flKey - FL_F, shift, ctrl);
     for (const NavigationKey& k : navigationKeys) {
         if (k.flKey == flKey) return ctrl ? k.controlled : (shift ? k.shifted : k.plain);
     }

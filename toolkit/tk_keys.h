@@ -1,8 +1,9 @@
 // tk_keys.h - key codes the toolkit delivers to K_ANY and KEYPRESS_CB callbacks.
 //
 // A letter gives its own code, Shift+letter its upper case, Ctrl+letter its position in the alphabet (1..26);
-// Tab is 9, Enter 13, Escape 27, Backspace 8. The special keys have the codes below; their Shift and Ctrl
-// forms have codes of their own. Shift and Ctrl forms of the function keys are not distinguished.
+// Tab is 9, Enter 13, Escape 27, Backspace 8. The special keys have the codes below, and so have their Shift
+// and Ctrl forms (with both held, the Ctrl form), the function keys' among them: 256 + the PC keyboard's
+// extended scan code, as F1 (315) and the Ctrl forms of the other keys are.
 #pragma once
 
 // The code of Ctrl with a letter: tkCtrl('O') is 15.
@@ -18,6 +19,12 @@ constexpr int TK_K_F1 = 315; // F1..F10 are 315..324
 constexpr int TK_K_F10 = 324;
 constexpr int TK_K_F11 = 389;
 constexpr int TK_K_F12 = 390;
+constexpr int TK_K_SF1 = 340; // Shift+F1..F10 are 340..349
+constexpr int TK_K_CF1 = 350; // Ctrl+F1..F10 are 350..359
+constexpr int TK_K_SF11 = 391;
+constexpr int TK_K_SF12 = 392;
+constexpr int TK_K_CF11 = 393;
+constexpr int TK_K_CF12 = 394;
 
 constexpr int TK_K_HOME = 327;
 constexpr int TK_K_UP = 328;

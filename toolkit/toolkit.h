@@ -71,6 +71,7 @@ int tkShow(TkElement* dialog);                 // shows where it is (centred the
 // null or not shown. The window stays an ordinary one: a window manager or the user may move it.
 int tkShowBeside(TkElement* dialog, TkElement* other);
 int tkPopup(TkElement* dialog, int x, int y); // shows modally and returns when it is closed
+void tkSetFocus(TkElement* element);          // gives it the keyboard focus; nothing until it is mapped
 int tkMainLoop();                             // runs until a callback returns TK_CLOSE or no window is left
 
 // ---- Attributes ----------------------------------------------------------------------------------------
@@ -98,8 +99,8 @@ using TkValueCb = int (*)(TkElement*, double value); // VALUECHANGED_CB of a val
 using TkSizeCb = int (*)(TkElement*, int a, int b);  // RESIZE_CB (width, height); KEYPRESS_CB (key, 1/0)
 using TkButtonCb = int (*)(TkElement*, int button, int pressed, int x, int y, char* status); // BUTTON_CB
 using TkMotionCb = int (*)(TkElement*, int x, int y, char* status);                          // MOTION_CB
-using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status);              // WHEEL_CB
-using TkIdleCb = int (*)();                                                                  // "IDLE_ACTION"
+using TkWheelCb = int (*)(TkElement*, float delta, int x, int y, char* status); // WHEEL_CB (vertical only)
+using TkIdleCb = int (*)();                                                     // "IDLE_ACTION"
 using TkDropCb = int (*)(TkElement*, const char* path, int index); // DROPFILES_CB of a dialog (tk_drop.h)
 
 void tkSetFunction(const char* name, TkActionCb fn);

@@ -4,8 +4,8 @@
 // Key codes: printable keys and every code not listed keep the toolkit's code. The special keys become
 //   Up 256, Down 257, Left 258, Right 259, F1..F10 261..270, F11 271, F12 272, Page Up 273, Page Down 274,
 //   Home 327, End 335, Insert 338, Delete 339,
-// and their Shift and Ctrl forms become the same code with the shift or control flag set. The function keys
-// have no Shift or Ctrl forms of their own.
+// and their Shift and Ctrl forms become the same code with the shift or control flag set. The Shift and Ctrl
+// forms of the function keys keep the toolkit's codes (so Shift+F12 and Ctrl+F12 are not F12).
 //
 // Positions: the toolkit gives pixels of the drawing area, y growing downwards; the library wants x from 0 at
 // the left to 1 at the right and y from 0 at the bottom to 1 at the top. Pixel x maps to x / (w - 1) and

@@ -124,6 +124,10 @@ void vgl_fit(VglCanvas* canvas, float x, float y, float z, float factor) {
     camera->SetFitFactor(factor);
 }
 
+float vgl_get_focal_distance(VglCanvas* canvas) {
+    return canvas->GetCamera()->GetFocalDistance();
+}
+
 void vgl_reset_view(VglCanvas* canvas) {
     canvas->GetCamera()->Reset();
 }

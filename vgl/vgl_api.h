@@ -49,6 +49,8 @@ void vgl_set_box(VglCanvas* canvas, float xmin, float xmax, float ymin, float ym
 void vgl_set_view_dir(VglCanvas* canvas, float x, float y, float z);
 void vgl_fit(VglCanvas* canvas, float x, float y, float z, float factor); // auto-fit along (x, y, z)
 void vgl_reset_view(VglCanvas* canvas); // model transform back to the identity, zoom history cleared
+// The distance from the eye to the plane of interest (world units): for a fitted view, to the box's centre.
+float vgl_get_focal_distance(VglCanvas* canvas);
 
 // ---- Handlers and modes --------------------------------------------------------------------------------
 void vgl_set_mode(VglCanvas* canvas, int mode);                    // VGL_MODE_...; others do nothing

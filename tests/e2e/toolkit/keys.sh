@@ -10,9 +10,11 @@ wait_shown "TkProbe Keys"
 xdotool windowfocus --sync "$WIN"
 click_item gl "$SHOWN_AT" # a click gives the canvas the focus
 
-# Each key is checked on the lines it produced: F1 and Ctrl+F1 share a code, so an earlier line proves nothing.
-keys=(a shift+a ctrl+a Tab Return Escape F1 ctrl+F1 F12 shift+Left ctrl+Up Delete Home shift+1)
-codes=(97 65 1 9 13 27 315 315 390 459 397 339 327 33)
+# Each key is checked on the lines it produced: a key pressed twice shares a code, so an earlier line proves
+# nothing. The Shift and Ctrl forms of the function keys have codes of their own.
+keys=(a shift+a ctrl+a Tab Return Escape F1 ctrl+F1 shift+F1 F12 shift+F12 ctrl+F12 shift+Left ctrl+Up Delete
+    Home shift+1)
+codes=(97 65 1 9 13 27 315 350 340 390 392 394 459 397 339 327 33)
 for i in "${!keys[@]}"; do
     before=$(mark)
     xdotool key "${keys[$i]}"

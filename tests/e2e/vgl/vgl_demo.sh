@@ -95,6 +95,11 @@ chord=$(sed -n "$((from + 1)),${LINE_AT}p" "$out" | grep -E '^button ' | cut -d'
 from=$(mark)
 xdotool click 5
 expect "wheel -1.0000 0.7500 0.5000 shift 0 ctrl 0"
+from=$(mark)
+xdotool click 6 click 7 click 4 # a horizontal scroll (buttons 6 and 7) is no wheel step
+expect "wheel 1.0000 0.7500 0.5000 shift 0 ctrl 0"
+sideways=$(sed -n "$((from + 1)),${LINE_AT}p" "$out" | grep -cE '^wheel ')
+((sideways == 1)) || fail "a horizontal scroll reached the hub as a wheel step"
 
 # ---- Keys: library codes and flags, reported at the last pointer position ------------------------------
 from=$(mark)

@@ -108,22 +108,29 @@ TEST_F(LoadModel, ModelThatCannotBeFittedFailsAndIsDeleted) {
     }
 }
 
-// The walk crosses the model at top speed in 10 s: a model 40 units across gives 4 units per second, reached
-// in a second. '+' scales from there; only the next model that loads sets it again, not a failed one.
-TEST_F(LoadModel, WalkSpeedFollowsTheModelSize) {
+// From the view a model opens in, the walk reaches the middle of its box in about 4.5 s: top speed is the
+// eye's distance over 4 s, reached in a second. A model 40 by 10, its box 40 high: the box's sphere, of radius
+// sqrt(40^2 + 10^2 + 40^2) / 2 / 1.3 = 22.09 (fit factor 1.3), fills the 10 degree view from 22.09 / sin 5 =
+// 253.5 units, so 63.4 units per second. '+' scales from there; only the next model that loads sets it again,
+// not a failed one. A circle of radius 0.5: 0.866 / 1.3 / sin 5 / 4 = 1.911.
+TEST_F(LoadModel, WalkSpeedFollowsTheViewDistance) {
     ASSERT_NE(walk(), nullptr);
     TextFile wide("%CREATE.BACK 1\n%SET.GEOM 0 0 40 0 40 10 0 10\n%END\n");
     ASSERT_EQ(loadModel(wide.get(), rig.canvas), 1);
-    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 4.0f);
-    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), 4.0f);
+    EXPECT_NEAR(walk()->GetMaxSpeed(), 63.38f, 0.01f);
+    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), walk()->GetMaxSpeed());
+    const float top = walk()->GetMaxSpeed();
     walk()->MultiplySpeed(1.2f); // '+'
     TextFile bad("%CREATE.BACK 1\n%SET.GEOM 0 0 400 0 400 1 0 1\n%CREATE.FRONT 7\n%END\n");
     EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0);
-    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 4.8f);
+    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), top * 1.2f);
+    TextFile same("%CREATE.BACK 1\n%SET.GEOM 0 0 40 0 40 10 0 10\n%SET.HEIGHT 3\n%END\n");
+    ASSERT_EQ(reloadModel(same.get()), 1);
+    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), top * 1.2f) << "a reload keeps the speed as '+' left it";
     TextFile small("%CREATE.BACK 2\n%SET.GEOM 0 0 0.5\n%END\n");
     ASSERT_EQ(loadModel(small.get(), rig.canvas), 1);
-    EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), 0.1f);
-    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), 0.1f);
+    EXPECT_NEAR(walk()->GetMaxSpeed(), 1.911f, 0.001f);
+    EXPECT_FLOAT_EQ(walk()->GetAcceleration(), walk()->GetMaxSpeed());
 }
 
 // The one-line text of a failed load, as prizma-render prints it and the viewer's status line shows it: the

@@ -39,6 +39,11 @@ const KeyCase keyCases[] = {
     {"F10", TK_K_F10, 270, 0, 0},
     {"F11", TK_K_F11, 271, 0, 0},
     {"F12", TK_K_F12, 272, 0, 0},
+    // Shift and Ctrl forms of the function keys keep the toolkit's codes, and no flag
+    {"Shift+F1 keeps its code", TK_K_SF1, TK_K_SF1, 0, 0},
+    {"Ctrl+F10 keeps its code", TK_K_CF1 + 9, TK_K_CF1 + 9, 0, 0},
+    {"Shift+F12 keeps its code", TK_K_SF12, TK_K_SF12, 0, 0},
+    {"Ctrl+F12 keeps its code", TK_K_CF12, TK_K_CF12, 0, 0},
     {"code just past F10 is not a key of the table", TK_K_F10 + 1, TK_K_F10 + 1, 0, 0},
     {"tab", TK_K_TAB, 9, 0, 0},
     {"escape", TK_K_ESC, 27, 0, 0},
