@@ -30,5 +30,5 @@ int onSnapshotKey(TkElement* dialog, int key); // Ctrl+S, Escape, Ctrl+Q; TK_CLO
 // Asked before Ctrl+Q in the snapshot window ends the program (the viewer's question about unsaved heights);
 // false keeps it running. Null: Ctrl+Q always ends it.
 extern bool (*snapshotMayQuit)();
-void renderSnapshot();                         // background, camera from OpenGL, every primitive's facets
-void closeSnapshot();                          // kills the 2D canvas, then destroys the dialog
+void renderSnapshot(); // background, camera from OpenGL, every primitive's facets
+void closeSnapshot();  // kills the 2D canvas, then destroys the dialog
