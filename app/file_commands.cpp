@@ -1,6 +1,8 @@
 // file_commands.cpp - opening, dropping and quitting with unsaved heights asked about (see file_commands.h).
 #include "app/file_commands.h"
 
+#include <string>
+
 #include "app/model_file.h"
 #include "app/model_open.h"
 #include "app/model_save.h"
@@ -9,7 +11,8 @@
 
 void openModelCommand() {
     if (!mayDiscardChanges()) return;
-    if (FILE* stream = openModelFile("r")) showModelFile(stream);
+    std::string path;
+    if (chooseModelFile("r", path)) openModelAt(path.c_str());
 }
 
 int drvDropFile(TkElement*, const char* path, int index) {

@@ -1,19 +1,17 @@
-// model_file.h - choosing and opening a model file (the first half of Ctrl+O).
+// model_file.h - choosing a model file (the first half of Ctrl+O) and keeping its path.
 //
-// openModelFile shows the toolkit's file dialog ("Prizma: Dialogo para selecionar arquivo", filter "*.*")
-// modally and opens the chosen path for reading. A cancelled dialog gives null silently; a path that cannot
-// be opened gives null after the message box " Mensagem de Erro " / "\n Nao foi possivel abrir arquivo! \n".
-// The chosen path is kept in fileNameBuffer; a path too long for it is refused like one that cannot be opened
-// (no file system opens a path that long either).
+// chooseModelFile shows the toolkit's file dialog ("Prizma: Dialogo para selecionar arquivo", filter "*.*")
+// modally and gives the chosen path; a cancelled dialog chooses nothing. The file is then read by openModelAt
+// (model_open.h), which keeps the path in fileNameBuffer and says why when it cannot be opened.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 constexpr int FILE_NAME_CAPACITY = 4096; // bytes, the terminator included
 extern char fileNameBuffer[FILE_NAME_CAPACITY];
 
-// The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); the stream opened with that mode, or null.
-FILE* openModelFile(const char* mode);
-// The second half of openModelFile for a path chosen elsewhere (the command line, a drop): keeps the path in
-// fileNameBuffer and opens it, with the same message box when it cannot be opened.
-FILE* openModelPath(const char* path, const char* mode);
+// The file dialog for mode "r" ("OPEN") or any other mode ("SAVE"); true and the path when one was chosen.
+bool chooseModelFile(const char* mode, std::string& path);
+// Keeps a path chosen elsewhere (the dialog, the command line, a drop) in fileNameBuffer; false when it does
+// not fit (no file system opens a path that long either).
+bool keepModelPath(const char* path);

@@ -14,19 +14,21 @@
 #include "glview/view_elements.h"
 #include "model/height_history.h"
 #include "model/model_fault.h"
+#include "model/model_file_text.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
 const char* const statusModelReloaded = " Arquivo relido: use o mouse para manipular o modelo na tela. ";
 const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
+const char* const statusFileChanging = " O arquivo continua mudando: o modelo anterior foi mantido. ";
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
 const char* const statusFileChangedKept =
     " O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ";
 
 namespace {
 
+const char* const kCannotOpen = "\n Nao foi possivel abrir arquivo! \n";
 const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
-
 const char* const kSavedStatus = " Modelo salvo: ";
 
 // The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
@@ -57,6 +59,17 @@ bool sameStamp(const FileStamp& a, const FileStamp& b) {
            a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
+// The fault's text for the status line, the file named without its folders (a whole path would push the
+// reason out of the narrow status line).
+std::string faultText(const char* path, const ModelFault& fault) {
+    return modelFaultText(baseName(path), fault);
+}
+
+bool fileIsGone(const char* path) {
+    struct stat status;
+    return stat(path, &status) != 0 && errno == ENOENT;
+}
+
 // The watched file changed and settled: read it again, keeping the model on a failure. A file that is gone
 // leaves the model and the picture as they are; so does a change while heights are unsaved. The program's
 // own save is no change.
@@ -66,22 +79,43 @@ void reloadWatchedFile() {
         tkSetAttribute(statusLabel, "TITLE", statusFileChangedKept);
         return;
     }
-    FILE* stream = std::fopen(watchedPath.c_str(), "r");
-    if (!stream && errno == ENOENT) {
+    const char* path = watchedPath.c_str();
+    const ModelFault fault = readModelFile(path, reloadModel);
+    if (fault.ok()) {
+        tkSetAttribute(statusLabel, "TITLE", statusModelReloaded);
+    } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
         tkSetAttribute(statusLabel, "TITLE", statusFileGone);
         return;
+    } else if (fault.kind == ModelFaultKind::Changing) {
+        tkSetAttribute(statusLabel, "TITLE", statusFileChanging);
+    } else {
+        const std::string said = statusReloadFailed;
+        showStatusNotice((said.substr(1, said.size() - 2) + " " + faultText(path, fault)).c_str());
     }
-    const int read = stream && reloadModel(stream);
-    if (stream) std::fclose(stream);
-    tkSetAttribute(statusLabel, "TITLE", read ? statusModelReloaded : statusReloadFailed);
     showModelTitle();
     vgl_post_redraw(viewCanvas);
 }
 
+// The shown model's file becomes path ("": none), watched for changes.
 void watch(const std::string& path) {
     watchedPath = path;
     ownSave = FileStamp{};
     tkWatchFile(watchedPath.empty() ? nullptr : watchedPath.c_str(), reloadWatchedFile);
+    showModelTitle();
+}
+
+// The file could not be opened or read as one version: the model stays, and the status line says why.
+void showCannotOpen(const char* path, const ModelFault& fault) {
+    tkErrorMessage(kCannotOpen);
+    showStatusNotice(faultText(path, fault).c_str());
+}
+
+// The reader or the fit failed: what is left of the model is shown, and the status line says why and where.
+void showBadData(const ModelFault& fault) {
+    watch("");
+    tkErrorMessage(kBadData);
+    showStatusNotice(faultText(fileNameBuffer, fault).c_str());
+    vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
 }
 
 } // namespace
@@ -106,21 +140,16 @@ void noteModelSaved(const std::string& path) {
     tkSetAttribute(statusLabel, "TITLE", status.c_str());
 }
 
-void showModelFile(FILE* stream) {
-    if (loadModel(stream, viewCanvas) == 0) {
-        watch("");
-        showModelTitle();
-        tkErrorMessage(kBadData);
-        showStatusNotice(modelFaultText(baseName(fileNameBuffer), loadModelFault()).c_str()); // why, where
-        vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
-    } else {
-        watch(fileNameBuffer);
-        showModelTitle();
-        tkSetAttribute(statusLabel, "TITLE", statusModelRead);
-    }
-    std::fclose(stream);
-}
-
 void openModelAt(const char* path) {
-    if (FILE* stream = openModelPath(path, "r")) showModelFile(stream);
+    if (!keepModelPath(path))
+        return showCannotOpen(path, {ModelFaultKind::Open, std::strerror(ENAMETOOLONG)});
+    bool loaded = false; // whether loadModel ran (and replaced the model)
+    const ModelFault fault = readModelFile(fileNameBuffer, [&loaded](FILE* stream) {
+        loaded = true;
+        return loadModel(stream, viewCanvas);
+    });
+    if (!loaded) return showCannotOpen(fileNameBuffer, fault);
+    if (!fault.ok()) return showBadData(fault);
+    watch(fileNameBuffer);
+    tkSetAttribute(statusLabel, "TITLE", statusModelRead);
 }

@@ -18,17 +18,6 @@ constexpr double kDefaultModelSize = 50.0;
 // second). Three seconds then cover 5/8 of the distance, which makes the model look at least twice as wide.
 constexpr double kReachSeconds = 4.5;
 
-const char* failure = ""; // why the last load failed
-
-// The place of p in the list from the front (0), or -1 for null.
-long indexOf(const Prm* p) {
-    if (!p) return -1;
-    long i = 0;
-    for (const Prm* q = modelHead; q != p; q = q->next)
-        ++i;
-    return i;
-}
-
 // The primitive at that place, or null when the list is shorter.
 Prm* primitiveAt(long index) {
     Prm* p = modelHead;
@@ -49,25 +38,22 @@ void deleteModel(Prm* head) {
 
 } // namespace
 
-int loadModel(FILE* stream, VglCanvas* canvas) {
+ModelFault loadModel(FILE* stream, VglCanvas* canvas) {
     heightHistory.clear(); // its steps name the primitives deleted now
     clearModel();
     modelSize = kDefaultModelSize;
     selectedPrm = nullptr;
     modelListValid = 0;
-    failure = "";
-    const int r = readModel(stream);
-    if (r == 0) {
-        failure = readModelFailure();
-        if (readModelOutOfMemory()) clearModel(); // what it made would keep the memory taken
-        return 0;
+    const ModelFault read = readModel(stream);
+    if (!read.ok()) {
+        if (read.kind == ModelFaultKind::Memory) clearModel(); // what it made would keep the memory taken
+        return read;
     }
-    if (!modelHead) return r; // the file made no primitive
+    if (!modelHead) return read; // the file made no primitive
     ModelExtent extent{};
     if (const char* fault = modelExtentFault(extent)) { // no camera can fit it: nothing of it is kept
-        failure = fault;
         clearModel();
-        return 0;
+        return {ModelFaultKind::Data, fault};
     }
     modelSize = extent.size;
     vgl_set_box(canvas, static_cast<float>(extent.xmin), static_cast<float>(extent.xmax),
@@ -76,37 +62,27 @@ int loadModel(FILE* stream, VglCanvas* canvas) {
     setPerspectiveView(canvas);
     const float walkSpeed = static_cast<float>(vgl_get_focal_distance(canvas) / (kReachSeconds - 0.5));
     vgl_set_walk_speed(canvas, walkSpeed, walkSpeed);
-    return r;
+    return read;
 }
 
-const char* loadModelFailure() {
-    return failure;
-}
-
-ModelFault loadModelFault() {
-    ModelFault fault = readModelFault();
-    if (fault.line == 0) fault.reason = failure;
-    return fault;
-}
-
-int reloadModel(FILE* stream) {
+ModelFault reloadModel(FILE* stream) {
     Prm* const old = modelHead;
-    const long selected = indexOf(selectedPrm);
+    const long selected = modelIndexOf(selectedPrm);
     modelHead = nullptr; // the new primitives link themselves into a list of their own
-    failure = "";
     ModelExtent extent{};
-    const char* fault = readModel(stream) ? nullptr : readModelFailure();
-    if (!fault && modelHead) fault = modelExtentFault(extent);
-    if (fault) {
-        failure = fault;
+    ModelFault fault = readModel(stream);
+    if (fault.ok() && modelHead) {
+        if (const char* why = modelExtentFault(extent)) fault = {ModelFaultKind::Data, why};
+    }
+    if (!fault.ok()) {
         clearModel(); // what was read of the new model
         modelHead = old;
-        return 0;
+        return fault;
     }
     deleteModel(old);
     heightHistory.clear();
     if (modelHead) modelSize = extent.size;
     selectedPrm = primitiveAt(selected);
     modelListValid = 0;
-    return 1;
+    return fault;
 }

@@ -1,6 +1,7 @@
 // model_extent.cpp - whether a model can be set up for viewing (see model_extent.h).
 #include "model/model_extent.h"
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 
@@ -20,7 +21,7 @@ double singleExtent(double low, double high) {
 } // namespace
 
 const char* modelRangeFault() {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const Prm* p = modelHead;
     do { // each primitive on its own: a NaN would slip through the union's comparisons
         double x0, x1, y0, y1;

@@ -1,16 +1,7 @@
 // model_fault.cpp - the text of a model file's fault (see model_fault.h).
 #include "model/model_fault.h"
 
-#include "model/model_reader.h"
-
-ModelFault readModelFault() {
-    ModelFault fault;
-    const ModelReadPlace place = readModelFailurePlace();
-    fault.reason = readModelFailureReason();
-    fault.line = place.line;
-    fault.column = place.column;
-    return fault;
-}
+const char* const MODEL_HAS_NO_PRIMITIVES = "the model has no primitives";
 
 std::string modelFaultText(const std::string& fileName, const ModelFault& fault) {
     std::string text = fileName;

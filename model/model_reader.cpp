@@ -86,12 +86,7 @@ Command commandOf(const char* w, size_t length) {
 }
 
 bool consoleMessage = true; // whether badFile prints the console message
-char failure[200];          // why the last readModel returned 0, with the place
-char reason[160];           // the same without the place
-ModelReadPlace place;       // where the failing command begins
-bool outOfMemory = false;
 
-// Records why reading failed; returns the reader's failure result.
 // A new primitive of that kind, or null when there is no memory left for it.
 Prm* create(int kind, bool atFront) {
     try {
@@ -101,20 +96,19 @@ Prm* create(int kind, bool atFront) {
     }
 }
 
-int fail(const TextScanner& in, const char* what) {
-    place = {in.markedLine(), in.markedColumn() - 1}; // the "%" stands just before the mark
-    std::snprintf(reason, sizeof reason, "%s%s", keyword, what);
-    std::snprintf(failure, sizeof failure, "line %ld: %s", place.line, reason);
-    return 0;
+// The fault of the command that begins at the scanner's mark: the keyword, then what is wrong with it.
+ModelFault fail(const TextScanner& in, const char* what, ModelFaultKind kind = ModelFaultKind::Data) {
+    ModelFault fault{kind, std::string(keyword) + what};
+    fault.line = in.markedLine();
+    fault.column = in.markedColumn() - 1; // the "%" stands just before the mark
+    return fault;
 }
 
 // The stream ended (or could not be read) before END.
-int badFile(const TextScanner& in) {
+ModelFault badFile(const TextScanner& in) {
     if (consoleMessage) std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
-    const char* why = in.readFailed() ? "the file could not be read to its end" : "the file ends before %END";
-    std::snprintf(failure, sizeof failure, "%s", why);
-    std::snprintf(reason, sizeof reason, "%s", why);
-    return 0;
+    return {ModelFaultKind::Data,
+            in.readFailed() ? "the file could not be read to its end" : "the file ends before %END"};
 }
 
 // Why a command on the current primitive failed.
@@ -192,33 +186,14 @@ void setReadModelConsoleMessage(bool on) {
     consoleMessage = on;
 }
 
-const char* readModelFailure() {
-    return failure;
-}
-
-ModelReadPlace readModelFailurePlace() {
-    return place;
-}
-
-const char* readModelFailureReason() {
-    return reason;
-}
-
-bool readModelOutOfMemory() {
-    return outOfMemory;
-}
-
 // Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
 // scanner seeks a file back to just past the last thing it read.)
-int readModel(FILE* stream) {
+ModelFault readModel(FILE* stream) {
     return readModel(stream, TextScanner::DEFAULT_BLOCK);
 }
 
-int readModel(FILE* stream, size_t blockSize) {
+ModelFault readModel(FILE* stream, size_t blockSize) {
     TextScanner in(stream, blockSize);
-    failure[0] = reason[0] = '\0';
-    outOfMemory = false;
-    place = {0, 0};
     Prm* current = nullptr;
     int currentKind = 0;
     for (;;) {
@@ -231,7 +206,7 @@ int readModel(FILE* stream, size_t blockSize) {
         case Command::None:
             break;
         case Command::End:
-            return 1;
+            return {};
         case Command::CreateFront:
         case Command::CreateBack: {
             const bool atFront = command == Command::CreateFront;
@@ -240,10 +215,9 @@ int readModel(FILE* stream, size_t blockSize) {
             if (kind != PRM_QUAD && kind != PRM_CIRCLE)
                 return fail(in, " needs the kind 1 (quadrilateral) or 2 (circle)");
             current = create(kind, atFront);
-            if (!current) {
-                outOfMemory = true;
-                return fail(in, ": there is not enough memory for the model's primitives");
-            }
+            if (!current)
+                return fail(in, ": there is not enough memory for the model's primitives",
+                            ModelFaultKind::Memory);
             currentKind = kind;
             break;
         }

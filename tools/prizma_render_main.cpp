@@ -5,17 +5,17 @@
 // Exit status 0 when the file was written; 1 when the model could not be opened, read or drawn or the file
 // not written; 2 for bad arguments. Every failure is one line on standard error, "prizma-render: " and the
 // reason: for a command of the model that failed, its place as FILE:LINE:COLUMN: (model_fault.h); for a file
-// that could not be opened or written, the system's reason.
-#include <cerrno>
+// that could not be opened or written, the system's reason ("not a regular file" for a pipe, a device or a
+// socket named as the model).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "model/model_fault.h"
+#include "model/model_file_text.h"
 #include "model/model_reader.h"
 #include "snapshot/model_picture.h"
 #include "tools/export/export_model.h"
@@ -40,28 +40,22 @@ int failed(const std::string& what, const std::string& why) {
     return failed(what + ": " + why);
 }
 
-// The model's stream (standard input for "-"), or null with errno set. A folder opens as a stream on this
-// system but cannot be read as one: it is refused here, for what it is.
-FILE* openModel(const std::string& path) {
-    if (path == "-") return stdin;
-    FILE* in = std::fopen(path.c_str(), "r");
-    struct stat status;
-    if (in && fstat(fileno(in), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(in);
-        errno = EISDIR;
-        return nullptr;
-    }
-    return in;
-}
-
 std::string modelName(const RenderOptions& o) {
     return o.model == "-" ? "<stdin>" : o.model;
 }
 
-int render(const RenderOptions& o, FILE* in) {
+// Reads the model with read: standard input for "-" as it comes, a file whole and as one version of it
+// (model_file_text.h: only a regular file, never a half-written one).
+ModelFault readModelInput(const RenderOptions& o, const std::function<ModelFault(FILE*)>& read) {
+    if (o.model == "-") return read(stdin);
+    return readModelFile(o.model.c_str(), read);
+}
+
+int render(const RenderOptions& o) {
     std::vector<std::uint32_t> pixels;
-    const ViewPictureFault fault = renderViewPicture(in, o.view, o.width, o.height, pixels);
-    if (!fault.reason.empty()) return failed(modelFaultText(modelName(o), fault));
+    const ModelFault fault =
+        readModelInput(o, [&](FILE* in) { return renderViewPicture(in, o.view, o.width, o.height, pixels); });
+    if (!fault.ok()) return failed(modelFaultText(modelName(o), fault));
     std::string why;
     if (!writePng(o.output.c_str(), pixels.data(), o.width, o.height, &why)) return failed(o.output, why);
     return kWritten;
@@ -86,20 +80,20 @@ std::uint64_t gltfBufferBytes() {
     return bytes > 0 ? bytes : GLTF_MAX_BUFFER_BYTES;
 }
 
-int exportGeometry(const RenderOptions& o, FILE* in) {
-    const ExportFault fault = exportModel(in, exportFormat(o.format), o.output,
-                                          std::string("prizma-render ") + PRIZMA_VERSION, gltfBufferBytes());
-    if (!fault.model.reason.empty()) return failed(modelFaultText(modelName(o), fault.model));
+int exportGeometry(const RenderOptions& o) {
+    ExportFault fault;
+    const ModelFault model = readModelInput(o, [&](FILE* in) {
+        fault = exportModel(in, exportFormat(o.format), o.output, std::string("prizma-render ") + PRIZMA_VERSION,
+                            gltfBufferBytes());
+        return fault.model;
+    });
+    if (!model.ok()) return failed(modelFaultText(modelName(o), model));
     if (!fault.output.empty()) return failed(o.output, fault.output);
     return kWritten;
 }
 
 int run(const RenderOptions& o) {
-    FILE* in = openModel(o.model);
-    if (!in) return failed(modelName(o), std::strerror(errno));
-    const int status = o.format == OutputFormat::Png ? render(o, in) : exportGeometry(o, in);
-    if (in != stdin) std::fclose(in);
-    return status;
+    return o.format == OutputFormat::Png ? render(o) : exportGeometry(o);
 }
 
 } // namespace

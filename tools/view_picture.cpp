@@ -21,12 +21,12 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
     vgl_redraw(canvas); // the view's matrices current, as after the viewer's last redraw
     SnapshotCamera camera{};
     if (!snapshotCameraFromGL(camera)) {
-        fault.reason = "the view's camera cannot be read back";
+        fault = {ModelFaultKind::Data, "the view's camera cannot be read back"};
         return fault;
     }
     pixels.assign(static_cast<std::size_t>(width) * height, 0);
     if (!renderModelPicture(camera, width, height, pixels.data(), tkProcessorIdle())) // two threads if idle
-        fault.reason = "no memory for a picture of that size";
+        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"};
     return fault;
 }
 
@@ -38,13 +38,11 @@ ViewPictureFault renderViewPicture(FILE* stream, ViewCommand view, int width, in
     vgl_install_default_handlers(canvas);
     ViewPictureFault fault;
     if (!canvas->Ok()) {
-        fault.reason = "no off-screen OpenGL context (OSMesa)";
-    } else if (!loadModel(stream, canvas)) {
-        fault = loadModelFault();
-    } else if (!modelHead) {
-        fault.reason = "the model has no primitives";
+        fault = {ModelFaultKind::Data, "no off-screen OpenGL context (OSMesa)"};
     } else {
-        fault = drawView(canvas, view, width, height, pixels);
+        fault = loadModel(stream, canvas);
+        if (fault.ok() && !modelHead) fault = {ModelFaultKind::Data, MODEL_HAS_NO_PRIMITIVES};
+        if (fault.ok()) fault = drawView(canvas, view, width, height, pixels);
     }
     clearModel();
     vgl_canvas_destroy(canvas);

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     }
     FILE* in = std::fopen(argv[1], "r");
     double start = seconds();
-    if (!in || readModel(in) != 1 || !modelHead) {
+    if (!in || !readModel(in).ok() || !modelHead) {
         std::fprintf(stderr, "scene_list_bench: cannot read %s\n", argv[1]);
         return 1;
     }

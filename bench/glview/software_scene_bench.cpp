@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     FILE* in = std::fopen(argv[1], "r");
-    if (!in || readModel(in) != 1 || !modelHead) {
+    if (!in || !readModel(in).ok() || !modelHead) {
         std::fprintf(stderr, "software_scene_bench: cannot read %s\n", argv[1]);
         return 1;
     }

@@ -31,12 +31,12 @@ bool loadLargeModel() {
         in = popen(command.c_str(), "r");
     }
     if (!in) return false;
-    const int complete = readModel(in);
+    const bool complete = readModel(in).ok();
     if (file)
         std::fclose(in);
     else
         pclose(in);
-    return complete == 1;
+    return complete;
 }
 
 void BM_LargeModelSnapshot(benchmark::State& state) {

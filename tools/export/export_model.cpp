@@ -12,9 +12,9 @@ namespace {
 
 // Reads the model into the list; its fault, if it cannot be written out.
 ModelFault readForExport(FILE* stream) {
-    if (!readModel(stream)) return readModelFault();
-    ModelFault fault;
-    if (const char* why = modelRangeFault()) fault.reason = why;
+    ModelFault fault = readModel(stream);
+    if (!fault.ok()) return fault;
+    if (const char* why = modelRangeFault()) fault = {ModelFaultKind::Data, why};
     return fault;
 }
 
@@ -38,7 +38,7 @@ ExportFault exportModel(FILE* stream, ExportFormat format, const std::string& pa
     ExportFault fault;
     clearModel();
     fault.model = readForExport(stream);
-    if (fault.model.reason.empty()) fault.output = writeModel(format, path, generator, maxBufferBytes);
+    if (fault.model.ok()) fault.output = writeModel(format, path, generator, maxBufferBytes);
     clearModel();
     return fault;
 }

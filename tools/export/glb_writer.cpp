@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "snapshot/file_replace.h"
 #include "tools/export/glb_json.h"
@@ -36,7 +37,7 @@ void putWords(std::vector<unsigned char>& out, std::initializer_list<std::uint32
 } // namespace
 
 std::string writeGlb(const std::string& path, const std::string& generator) {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const GlbPlan plan = planGlb();
     std::string json = glbJson(plan, generator);
     json.append(padded(json.size()) - json.size(), ' ');

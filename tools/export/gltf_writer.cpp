@@ -6,6 +6,7 @@
 #include <memory>
 #include <strings.h>
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "snapshot/file_replace.h"
 #include "tools/export/glb_json.h"
@@ -47,7 +48,7 @@ std::vector<std::string> gltfBufferPaths(const std::string& path, std::size_t bu
 }
 
 std::string writeGltf(const std::string& path, const std::string& generator, std::uint64_t maxBufferBytes) {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const GlbPlan plan = planGlb(maxBufferBytes);
     const std::vector<std::string> paths = gltfBufferPaths(path, plan.buffers.size());
     std::vector<std::string> uris;

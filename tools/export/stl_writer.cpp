@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/prm.h"
 #include "snapshot/file_replace.h"
@@ -78,7 +79,7 @@ bool streamTriangles(OutputFile& file) {
 } // namespace
 
 std::string writeStl(const std::string& path) {
-    if (!modelHead) return "the model has no primitives";
+    if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     const std::uint64_t triangles = triangleCount();
     if (triangles > UINT32_MAX) return "the model has too many triangles for an STL file (2^32 - 1 at most)";
     unsigned char head[HEADER + 4] = {};

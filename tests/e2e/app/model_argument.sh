@@ -21,7 +21,8 @@ keep_pictures() {
 }
 
 # reload <what> <expected status> <command...>: runs the command that changes the file and waits until the
-# program has said so in its status line and drawn; prints how long that took.
+# program has said so in its status line and drawn; prints how long that took. The expected status is a
+# pattern (a reload that failed gives the file's name and the reason after its sentence).
 reload() {
     local what=$1 expected=$2 before start
     shift 2
@@ -31,7 +32,8 @@ reload() {
     await -F "tk: set topmsg TITLE " "$before" 5 || fail "$what: no reload within 5 s"
     echo "reload $what: $((($(date +%s%N) - start) / 1000000)) ms"
     wait_idle "$LINE_AT"
-    expect_status "$expected" "$what"
+    # shellcheck disable=SC2053
+    [[ "$(status)" == $expected ]] || fail "$what: the status line is '$(status)', not '$expected'"
 }
 
 VIEWER_ARGS=$model start_viewer
@@ -60,7 +62,7 @@ read -r _ pixels _ <<<"$(pictures agree "$work/changed.png" "$work/turned.png" -
 awk -v p="$pixels" 'BEGIN { exit !(p >= 60) }' || { keep_pictures; fail "the view was not kept ($pixels % alike)"; }
 
 broken() { head -c 200 "$models/scene.prz" >"$model"; }
-reload "broken write" "$reload_failed" broken
+reload "broken write" "${reload_failed}scene.prz:* " broken
 canvas_shot "$work/broken.png"
 same_picture "$work/broken.png" "$work/changed.png" "after a broken write (the last good model kept)"
 

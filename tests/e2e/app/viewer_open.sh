@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
-# opened and a file with bad data each give their error box and leave the state the program promises (bad
-# data: the status line then says why); a path
+# opened and a file with bad data each give their error box and leave the state the program promises (the
+# status line then says why); a path
 # longer than 255 characters opens; every example model opens, is drawn, and says so in the status line.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
@@ -31,8 +31,10 @@ echo "case: a file that cannot be opened" >&2
 before=$(mark)
 choose_file "$work/no such model.prz"
 error_box " Nao foi possivel abrir arquivo! "
+wait_idle "$SHOWN_AT"
+expect_status " no such model.prz: No such file or directory " "after a file that could not be opened"
 press r
-expect_status " " "after a file that could not be opened"
+expect_status " " "a key after a file that could not be opened"
 canvas_shot "$work/shot.png"
 same_picture "$work/shot.png" "$work/scene.png" "the model after a file that could not be opened"
 

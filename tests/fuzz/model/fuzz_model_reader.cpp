@@ -1,7 +1,7 @@
 // libFuzzer target for the model file reader: any input must read without a crash, a hang, a leak or an
 // overrun, and leave a well-formed model list (the same primitives forwards and backwards, modelBox the union
 // of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
-// fall must change nothing (result, model to the bit, and the failure's reason). The primitives it builds are
+// fall must change nothing (model to the bit, and the fault: its kind, reason and place). The primitives it builds are
 // then queried, so that odd geometry from the file also goes through containment, side picking and the prism
 // corners.
 #include "model/model_list.h"
@@ -47,13 +47,21 @@ void checkList() {
     } while (p != modelHead);
 }
 
-int readBytes(const std::uint8_t* data, size_t size, size_t block) {
+ModelFault readBytes(const std::uint8_t* data, size_t size, size_t block) {
     FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
     check(stream != nullptr, "fmemopen");
-    const int result = readModel(stream, block);
+    const ModelFault fault = readModel(stream, block);
     std::fclose(stream);
-    check(result == 0 || result == 1, "result");
-    return result;
+    check(fault.kind == ModelFaultKind::None || fault.kind == ModelFaultKind::Data ||
+              fault.kind == ModelFaultKind::Memory,
+          "a reader's fault of a kind only opening a file gives");
+    check(fault.ok() == fault.reason.empty(), "a failure without a reason, or a reason for success");
+    check(fault.line >= 0 && fault.column >= (fault.line > 0 ? 1 : 0), "a place before the file's start");
+    return fault;
+}
+
+bool sameFault(const ModelFault& a, const ModelFault& b) {
+    return a.kind == b.kind && a.reason == b.reason && a.line == b.line && a.column == b.column;
 }
 
 } // namespace
@@ -66,18 +74,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0; // fmemopen needs at least one byte; the empty file is a unit test
-    const int result = readBytes(data, size, TextScanner::DEFAULT_BLOCK);
+    const ModelFault fault = readBytes(data, size, TextScanner::DEFAULT_BLOCK);
     checkList();
-    const std::string model = modelBytes(), reason = readModelFailure();
-    check(result == 1 ? reason.empty() : !reason.empty(),
-          "a failure without a reason, or a reason for success");
+    const std::string model = modelBytes();
     clearModel();
     check(modelHead == nullptr, "clearModel leaves primitives");
 
-    const int again = readBytes(data, size, 1 + size % 16);
-    check(again == result, "the result depends on the block size");
+    const ModelFault again = readBytes(data, size, 1 + size % 16);
     check(modelBytes() == model, "the model depends on the block size");
-    check(reason == readModelFailure(), "the failure's reason depends on the block size");
+    check(sameFault(again, fault), "the result, the reason or the place depends on the block size");
     clearModel();
     return 0;
 }

@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
     FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
     check(stream != nullptr, "fmemopen");
-    const int read = readModel(stream);
+    const bool read = readModel(stream).ok();
     std::fclose(stream);
     if (read && !modelRangeFault()) { // what prizma-render writes out
         const std::uint64_t triangles = checkedTriangles();

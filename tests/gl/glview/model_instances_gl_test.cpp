@@ -96,7 +96,7 @@ TEST_F(ModelInstances, TheSampleModelsLookAsDrawnFromLists) {
         const std::string path = std::string(root) + "/examples/" + name;
         FILE* in = std::fopen(path.c_str(), "r");
         ASSERT_NE(in, nullptr) << path;
-        ASSERT_EQ(readModel(in), 1) << path;
+        ASSERT_TRUE(readModel(in).ok()) << path;
         std::fclose(in);
         expectSameEverywhere(name);
         clearModel();

@@ -44,7 +44,7 @@ TEST_F(LoadModel, QuadrilateralSetsSizeBoxAndTheConicViewFromAbove) {
     selectedPrm = modelHead;
     modelListValid = 1;
     TextFile file("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%SET.HEIGHT 2\n%END\n");
-    EXPECT_EQ(loadModel(file.get(), rig.canvas), 1);
+    EXPECT_TRUE(loadModel(file.get(), rig.canvas).ok());
     EXPECT_EQ(modelLength(), 1);
     EXPECT_EQ(modelHead->kind, PRM_QUAD);
     EXPECT_EQ(selectedPrm, nullptr);
@@ -63,7 +63,7 @@ TEST_F(LoadModel, QuadrilateralSetsSizeBoxAndTheConicViewFromAbove) {
 
 TEST_F(LoadModel, CircleAndDefaultQuadrilateralGiveSizeTwo) {
     TextFile file("%CREATE.BACK 2\n%SET.GEOM 0 0 1\n%CREATE.BACK 1\n%END\n");
-    EXPECT_EQ(loadModel(file.get(), rig.canvas), 1);
+    EXPECT_TRUE(loadModel(file.get(), rig.canvas).ok());
     EXPECT_EQ(modelLength(), 2);
     EXPECT_EQ(modelSize, 2);
 }
@@ -72,7 +72,7 @@ TEST_F(LoadModel, EmptyFileLeavesNoModelAndTheCameraAlone) {
     new Circ(true);
     modelSize = 7;
     TextFile file("%END\n");
-    EXPECT_EQ(loadModel(file.get(), rig.canvas), 1);
+    EXPECT_TRUE(loadModel(file.get(), rig.canvas).ok());
     EXPECT_EQ(modelHead, nullptr);
     EXPECT_EQ(modelSize, 50);
     EXPECT_FALSE(rig.camera->IsBoxSet());
@@ -83,9 +83,9 @@ TEST_F(LoadModel, EmptyFileLeavesNoModelAndTheCameraAlone) {
 
 TEST_F(LoadModel, ReaderFailureKeepsWhatWasMadeAndLeavesTheView) {
     TextFile good("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%END\n");
-    ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
+    ASSERT_TRUE(loadModel(good.get(), rig.canvas).ok());
     TextFile bad("%CREATE.BACK 2\n%SET.GEOM 10 10 5\n%CREATE.FRONT 7\n%END\n");
-    EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0);
+    EXPECT_FALSE(loadModel(bad.get(), rig.canvas).ok());
     EXPECT_EQ(modelLength(), 1); // the circle made before the bad creation
     EXPECT_EQ(modelHead->kind, PRM_CIRCLE);
     EXPECT_EQ(modelSize, 50);
@@ -94,14 +94,14 @@ TEST_F(LoadModel, ReaderFailureKeepsWhatWasMadeAndLeavesTheView) {
 
 TEST_F(LoadModel, ModelThatCannotBeFittedFailsAndIsDeleted) {
     TextFile good("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%END\n");
-    ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
+    ASSERT_TRUE(loadModel(good.get(), rig.canvas).ok());
     const char* const unfittable[] = {
         "%CREATE.BACK 1\n%SET.GEOM 0 0 1e20 0 1e20 1 0 1\n%END\n", // beyond what the camera can fit
         "%CREATE.BACK 2\n%SET.GEOM 5 5 0\n%END\n",                 // a point: no extent
     };
     for (const char* text : unfittable) {
         TextFile bad(text);
-        EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0) << text;
+        EXPECT_FALSE(loadModel(bad.get(), rig.canvas).ok()) << text;
         EXPECT_EQ(modelHead, nullptr) << text;
         EXPECT_EQ(modelSize, 50) << text;
         expectBox(0, 4, 0, 3, 0, 4); // the view is left as it was
@@ -116,19 +116,19 @@ TEST_F(LoadModel, ModelThatCannotBeFittedFailsAndIsDeleted) {
 TEST_F(LoadModel, WalkSpeedFollowsTheViewDistance) {
     ASSERT_NE(walk(), nullptr);
     TextFile wide("%CREATE.BACK 1\n%SET.GEOM 0 0 40 0 40 10 0 10\n%END\n");
-    ASSERT_EQ(loadModel(wide.get(), rig.canvas), 1);
+    ASSERT_TRUE(loadModel(wide.get(), rig.canvas).ok());
     EXPECT_NEAR(walk()->GetMaxSpeed(), 63.38f, 0.01f);
     EXPECT_FLOAT_EQ(walk()->GetAcceleration(), walk()->GetMaxSpeed());
     const float top = walk()->GetMaxSpeed();
     walk()->MultiplySpeed(1.2f); // '+'
     TextFile bad("%CREATE.BACK 1\n%SET.GEOM 0 0 400 0 400 1 0 1\n%CREATE.FRONT 7\n%END\n");
-    EXPECT_EQ(loadModel(bad.get(), rig.canvas), 0);
+    EXPECT_FALSE(loadModel(bad.get(), rig.canvas).ok());
     EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), top * 1.2f);
     TextFile same("%CREATE.BACK 1\n%SET.GEOM 0 0 40 0 40 10 0 10\n%SET.HEIGHT 3\n%END\n");
-    ASSERT_EQ(reloadModel(same.get()), 1);
+    ASSERT_TRUE(reloadModel(same.get()).ok());
     EXPECT_FLOAT_EQ(walk()->GetMaxSpeed(), top * 1.2f) << "a reload keeps the speed as '+' left it";
     TextFile small("%CREATE.BACK 2\n%SET.GEOM 0 0 0.5\n%END\n");
-    ASSERT_EQ(loadModel(small.get(), rig.canvas), 1);
+    ASSERT_TRUE(loadModel(small.get(), rig.canvas).ok());
     EXPECT_NEAR(walk()->GetMaxSpeed(), 1.911f, 0.001f);
     EXPECT_FLOAT_EQ(walk()->GetAcceleration(), walk()->GetMaxSpeed());
 }
@@ -153,12 +153,14 @@ TEST_F(LoadModel, FaultTextNamesTheFailingCommandsPlace) {
     };
     for (const Case& c : cases) {
         TextFile file(c.text);
-        EXPECT_EQ(loadModel(file.get(), rig.canvas), 0) << c.name;
-        EXPECT_EQ(modelFaultText("m.prz", loadModelFault()), c.expected) << c.name;
+        const ModelFault fault = loadModel(file.get(), rig.canvas);
+        EXPECT_EQ(fault.kind, ModelFaultKind::Data) << c.name;
+        EXPECT_EQ(modelFaultText("m.prz", fault), c.expected) << c.name;
     }
     TextFile good("%CREATE.BACK 1\n%END\n");
-    ASSERT_EQ(loadModel(good.get(), rig.canvas), 1);
-    EXPECT_EQ(loadModelFault().reason, "") << "a success leaves no fault";
+    const ModelFault fault = loadModel(good.get(), rig.canvas);
+    EXPECT_TRUE(fault.ok());
+    EXPECT_EQ(fault.reason, "") << "a success leaves no fault";
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct ReloadCase {
     std::vector<int> kinds; // the model after it, front to back
     int selectedAfter;      // index, -1 for none
     double size;            // modelSize after it
-    const char* failure;    // a substring of loadModelFailure(), "" after a success
+    const char* failure;    // a substring of the fault's reason, "" after a success
 };
 
 const ReloadCase kCases[] = {
@@ -63,7 +63,7 @@ const ReloadCase kCases[] = {
      {PRM_QUAD, PRM_CIRCLE, PRM_QUAD},
      1,
      10,
-     "line 3: CREATE.BACK needs the kind"},
+     "CREATE.BACK needs the kind"},
     {"HalfWrittenFileKeepsTheOldModel",
      "%CREATE.BACK 2\n%SET.GEOM 0 0 20\n%CREATE.BA",
      2,
@@ -91,7 +91,7 @@ TEST_P(ReloadModel, ReplacesOnlyAWholeModelAndLeavesTheView) {
     const ReloadCase& c = GetParam();
     StreamText shown(kShown);
     testing::internal::CaptureStdout(); // the reader's console message for a file that ends too soon
-    ASSERT_EQ(loadModel(shown.stream(), rig.canvas), 1);
+    ASSERT_TRUE(loadModel(shown.stream(), rig.canvas).ok());
     const std::vector<Prm*> before = primitives();
     selectedPrm = c.selectedBefore < 0 ? nullptr : before[c.selectedBefore];
     modelListValid = 1;
@@ -102,7 +102,8 @@ TEST_P(ReloadModel, ReplacesOnlyAWholeModelAndLeavesTheView) {
     const AlgMatrix transform = rig.camera->GetTransform();
 
     StreamText changed(c.text);
-    EXPECT_EQ(reloadModel(changed.stream()), c.result);
+    const ModelFault fault = reloadModel(changed.stream());
+    EXPECT_EQ(fault.ok() ? 1 : 0, c.result);
     testing::internal::GetCapturedStdout();
 
     const std::vector<Prm*> after = primitives();
@@ -116,9 +117,9 @@ TEST_P(ReloadModel, ReplacesOnlyAWholeModelAndLeavesTheView) {
     EXPECT_EQ(selectedPrm, c.selectedAfter < 0 ? nullptr : after[c.selectedAfter]);
     EXPECT_EQ(modelSize, c.size);
     EXPECT_EQ(modelListValid, c.result ? 0 : 1); // a new model needs a new display list
-    EXPECT_NE(std::string(loadModelFailure()).find(c.failure), std::string::npos) << loadModelFailure();
+    EXPECT_NE(fault.reason.find(c.failure), std::string::npos) << fault.reason;
     if (c.result) {
-        EXPECT_STREQ(loadModelFailure(), "");
+        EXPECT_EQ(fault.reason, "");
     }
     EXPECT_EQ(rig.camera->GetBoxCorner(0), low); // the view is the one the user had
     EXPECT_EQ(rig.camera->GetBoxCorner(6), high);

@@ -96,7 +96,7 @@ TEST_F(SoftwareScene, TheSampleModelsLookAsOpenGLDrawsThem) {
         const std::string path = std::string(root) + "/examples/" + m.name;
         FILE* in = std::fopen(path.c_str(), "r");
         ASSERT_NE(in, nullptr) << path;
-        ASSERT_EQ(readModel(in), 1) << path;
+        ASSERT_TRUE(readModel(in).ok()) << path;
         std::fclose(in);
         expectAgreementEverywhere(m.name, m.leftOut);
         clearModel();

@@ -18,22 +18,23 @@ std::string sourcePath(const std::string& relative) {
 }
 
 struct Loaded {
-    int result;
+    int result; // 1 when the file read, 0 when it failed, -1 when it could not be opened
     std::string console;
+    ModelFault fault;
 };
 
 Loaded load(const std::string& relative) {
     FILE* file = std::fopen(sourcePath(relative).c_str(), "r");
     if (!file) {
         ADD_FAILURE() << "cannot open " << relative;
-        return {-1, ""};
+        return {-1, "", {}};
     }
     testing::internal::CaptureStdout();
-    int result = readModel(file);
+    const ModelFault fault = readModel(file);
     std::fflush(stdout);
     std::string console = testing::internal::GetCapturedStdout();
     std::fclose(file);
-    return {result, console};
+    return {fault.ok() ? 1 : 0, console, fault};
 }
 
 // The primitive a click at (x, y) picks: the first one in list order whose base contains the point.
@@ -164,18 +165,19 @@ TEST_F(ExamplesTest, EveryFileReadsTheSameInAnyBlockSize) {
                                  "tests/fixtures/model/percent-at-end.prz"};
     for (const char* file : files) {
         Loaded whole = load(file);
-        const std::string model = modelText(), reason = readModelFailure();
+        const std::string model = modelText(), reason = modelFaultText(file, whole.fault);
         clearModel();
         for (size_t block : {1, 2, 3, 5, 8, 13, 64, 100}) {
             FILE* in = std::fopen(sourcePath(file).c_str(), "r");
             ASSERT_NE(in, nullptr) << file;
             testing::internal::CaptureStdout();
-            EXPECT_EQ(readModel(in, block), whole.result) << file << " in blocks of " << block;
+            const ModelFault fault = readModel(in, block);
             EXPECT_EQ(testing::internal::GetCapturedStdout(), whole.console)
                 << file << " in blocks of " << block;
             std::fclose(in);
             EXPECT_EQ(modelText(), model) << file << " in blocks of " << block;
-            EXPECT_EQ(readModelFailure(), reason) << file << " in blocks of " << block;
+            EXPECT_EQ(fault.kind, whole.fault.kind) << file << " in blocks of " << block;
+            EXPECT_EQ(modelFaultText(file, fault), reason) << file << " in blocks of " << block;
             clearModel();
         }
     }
@@ -185,7 +187,7 @@ TEST_F(ExamplesTest, GeneratorWritesModelsThatLoad) {
     const std::string command = "bash " + sourcePath("examples/generate-large.sh") + " 1001";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
-    EXPECT_EQ(readModel(pipe), 1); // a pipe: the reader never needs to seek
+    EXPECT_TRUE(readModel(pipe).ok()); // a pipe: the reader never needs to seek
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(modelCount(), 1001u);
     std::set<int> kinds;

@@ -49,10 +49,10 @@ TEST(ModelReaderMemory, AModelLargerThanTheMemoryLeftFailsWithItsReason) {
         getrlimit(RLIMIT_AS, &bound);
         bound.rlim_cur = 160u << 20; // room for the program, not for two million primitives
         setrlimit(RLIMIT_AS, &bound);
-        const int read = readModel(file);
-        const bool said = std::strstr(readModelFailure(), "not enough memory") != nullptr;
+        const ModelFault fault = readModel(file);
+        const bool said = fault.reason.find("not enough memory") != std::string::npos;
         clearModel();
-        _exit(read == 0 && readModelOutOfMemory() && said ? 0 : 1);
+        _exit(fault.kind == ModelFaultKind::Memory && said ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

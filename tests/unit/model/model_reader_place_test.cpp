@@ -47,18 +47,15 @@ TEST_P(ReadPlaceTest, LineColumnAndReason) {
     const PlaceCase& c = std::get<0>(GetParam());
     StreamText in(c.text);
     testing::internal::CaptureStdout();
-    const int result = readModel(in.stream(), std::get<1>(GetParam()));
+    const ModelFault fault = readModel(in.stream(), std::get<1>(GetParam()));
     testing::internal::GetCapturedStdout();
-    ASSERT_EQ(result, 0);
-    EXPECT_EQ(readModelFailurePlace().line, c.line);
-    EXPECT_EQ(readModelFailurePlace().column, c.column);
-    EXPECT_STREQ(readModelFailureReason(), c.reason);
-    if (c.line > 0) { // the one-line form keeps its place in front
-        EXPECT_EQ(std::string(readModelFailure()), "line " + std::to_string(c.line) + ": " + c.reason);
-    }
+    ASSERT_EQ(fault.kind, ModelFaultKind::Data);
+    EXPECT_EQ(fault.line, c.line);
+    EXPECT_EQ(fault.column, c.column);
+    EXPECT_EQ(fault.reason, c.reason);
     // the text for a person names the file, and the place when there is one
     const std::string place = c.line > 0 ? ":" + std::to_string(c.line) + ":" + std::to_string(c.column) : "";
-    EXPECT_EQ(modelFaultText("dir/m.prz", readModelFault()), "dir/m.prz" + place + ": " + c.reason);
+    EXPECT_EQ(modelFaultText("dir/m.prz", fault), "dir/m.prz" + place + ": " + c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPlaceTest,
@@ -68,13 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPlaceTest,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-TEST_F(ReadPlaceTest, SuccessHasNoPlace) {
+TEST_F(ReadPlaceTest, SuccessHasNoFault) {
     StreamText failing("%CREATE.BACK 9\n");
-    readModel(failing.stream());
+    EXPECT_FALSE(readModel(failing.stream()).ok());
     StreamText good("%END\n");
-    ASSERT_EQ(readModel(good.stream()), 1);
-    EXPECT_EQ(readModelFailurePlace().line, 0);
-    EXPECT_STREQ(readModelFailureReason(), "");
+    const ModelFault fault = readModel(good.stream());
+    EXPECT_TRUE(fault.ok());
+    EXPECT_EQ(fault.line, 0);
+    EXPECT_EQ(fault.reason, "");
 }
 
 } // namespace

@@ -15,16 +15,19 @@ namespace {
 const char* const BAD_FILE = "\n Invalid primitive file or label END doesn't exist.\n\n";
 
 struct ReadResult {
-    int result;
+    int result; // 1 when the file read, else 0
     std::string console;
+    std::string failure; // "line N: reason", or the reason alone when it has no place; "" after a success
 };
 
 ReadResult read(const std::string& text) {
     StreamText in(text);
     testing::internal::CaptureStdout();
-    int result = readModel(in.stream());
+    const ModelFault fault = readModel(in.stream());
     std::fflush(stdout);
-    return {result, testing::internal::GetCapturedStdout()};
+    const std::string place = fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : "";
+    return {fault.ok() ? 1 : 0, testing::internal::GetCapturedStdout(),
+            fault.ok() ? "" : place + fault.reason};
 }
 
 class ModelReaderTest : public ::testing::Test {
@@ -40,7 +43,7 @@ TEST_F(ModelReaderTest, RedBoxOfHeightTwo) {
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.console, "");
     EXPECT_EQ(modelText(), "quad 0 0 4 0 4 3 0 3 color=FF0000 height=2\n");
-    EXPECT_STREQ(readModelFailure(), "");
+    EXPECT_EQ(r.failure, "");
 }
 
 TEST_F(ModelReaderTest, CreationOrderAndDefaultGeometry) {
@@ -58,7 +61,7 @@ TEST_F(ModelReaderTest, OnlyEndCreatesNothing) {
 
 TEST_F(ModelReaderTest, NothingAfterEndIsRead) {
     StreamText in("%CREATE.BACK 2\n%END\n%CREATE.BACK 1\n");
-    EXPECT_EQ(readModel(in.stream()), 1);
+    EXPECT_TRUE(readModel(in.stream()).ok());
     EXPECT_EQ(modelText(), "circle 0 0 1 color=000000 height=0\n");
     EXPECT_EQ(in.rest(), "\n%CREATE.BACK 1\n");
 }
@@ -205,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlongColourTest,
 
 // Each failing file: its result is 0, the console shows the message or nothing (always nothing once the message
 // is turned off), the model holds exactly what the commands before the failing one made, and
-// readModelFailure says why, with the failing command's line.
+// the fault says why, with the failing command's line.
 struct FailureCase {
     const char* name;
     std::string text;
@@ -222,7 +225,7 @@ TEST_P(ReaderFailureTest, StopsAndKeepsWhatWasRead) {
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.console, c.message ? BAD_FILE : "");
     EXPECT_EQ(modelText(), c.model);
-    EXPECT_EQ(readModelFailure(), c.reason);
+    EXPECT_EQ(r.failure, c.reason);
 
     // with the console message turned off: the same failure, nothing printed
     clearModel();
@@ -232,7 +235,7 @@ TEST_P(ReaderFailureTest, StopsAndKeepsWhatWasRead) {
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.console, "");
     EXPECT_EQ(modelText(), c.model);
-    EXPECT_EQ(readModelFailure(), c.reason);
+    EXPECT_EQ(r.failure, c.reason);
 }
 
 const std::string CIRCLE = "circle 0 0 1 color=000000 height=0\n";

@@ -24,7 +24,7 @@ std::string sourcePath(const std::string& relative) {
 }
 
 // Reads the text as a model file into the (empty) model list.
-int readText(const std::string& text) {
+ModelFault readText(const std::string& text) {
     StreamText stream(text);
     return readModel(stream.stream());
 }
@@ -36,7 +36,8 @@ void expectRoundTrip(const char* what) {
     const std::vector<ExactPrm> before = exactModel();
     const std::string text = modelFileText();
     clearModel();
-    ASSERT_EQ(readText(text), 1) << readModelFailure() << "\n" << text.substr(0, 400);
+    const ModelFault fault = readText(text);
+    ASSERT_TRUE(fault.ok()) << fault.reason << "\n" << text.substr(0, 400);
     EXPECT_TRUE(exactModel() == before);
     EXPECT_EQ(modelFileText(), text);
 }
@@ -70,9 +71,9 @@ TEST_F(ModelWriterTest, NumbersAreTheShortestTextsThatReadBack) {
 }
 
 TEST_F(ModelWriterTest, OnePrimitiveOfEachKind) {
-    ASSERT_EQ(readText("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%SET.COLOR RED\n%SET.HEIGHT 2\n"
-                       "%CREATE.FRONT 2\n%SET.GEOM 1.5 -2 0.25\n%SET.COLOR DARK_CYAN\n%END\n"),
-              1);
+    ASSERT_TRUE(readText("%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%SET.COLOR RED\n%SET.HEIGHT 2\n"
+                         "%CREATE.FRONT 2\n%SET.GEOM 1.5 -2 0.25\n%SET.COLOR DARK_CYAN\n%END\n")
+                    .ok());
     EXPECT_EQ(modelFileText(), "%CREATE.BACK 2\n%SET.GEOM 1.5 -2 0.25\n%SET.COLOR DARK_CYAN\n%SET.HEIGHT 0\n"
                                "%CREATE.BACK 1\n%SET.GEOM 0 0 4 0 4 3 0 3\n%SET.COLOR RED\n%SET.HEIGHT 2\n"
                                "%END\n");
@@ -87,9 +88,9 @@ TEST_F(ModelWriterTest, TheSampleModels) {
     for (const char* name : {"flat.prz", "overlap.prz", "scene.prz", "shapes.prz"}) {
         FILE* file = std::fopen(sourcePath(std::string("examples/") + name).c_str(), "r");
         ASSERT_NE(file, nullptr) << name;
-        const int read = readModel(file);
+        const ModelFault fault = readModel(file);
         std::fclose(file);
-        ASSERT_EQ(read, 1) << name << ": " << readModelFailure();
+        ASSERT_TRUE(fault.ok()) << name << ": " << fault.reason;
         ASSERT_NE(modelHead, nullptr) << name;
         expectRoundTrip(name);
         clearModel();
@@ -100,7 +101,7 @@ TEST_F(ModelWriterTest, TheGeneratedGrid) {
     const std::string command = "bash " + sourcePath("examples/generate-large.sh") + " 2500";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
-    ASSERT_EQ(readModel(pipe), 1);
+    ASSERT_TRUE(readModel(pipe).ok());
     ASSERT_EQ(pclose(pipe), 0);
     EXPECT_EQ(modelLength(), 2500);
     expectRoundTrip("grid of 2500");
