@@ -20,7 +20,7 @@
 #include "glview/scene_light.h"
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "snapshot/model_drawing.h"
+#include "picture/model_drawing.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/projection.h"

@@ -2,7 +2,7 @@
 //
 // The main view leaves its projection and model-view matrices current in OpenGL after each redraw; the
 // snapshot reconstructs from them the eye, the point looked at, the up vector, the view window and the near
-// and far distances that produced them, so that its own pipeline (snapshot_camera.h) sees the same picture.
+// and far distances that produced them, so that its own pipeline (picture_camera.h) sees the same picture.
 // Matrices are 16 doubles in OpenGL's column order: element (row r, column c) at index 4 * c + r.
 //
 // The model-view of the main view is a rigid viewing transform times the model transforms of the mouse,
@@ -11,7 +11,7 @@
 // scaled by s about the eye projects where the unscaled point does through a window s times smaller).
 #pragma once
 
-#include "snapshot/snapshot_camera.h"
+#include "picture/picture_camera.h"
 
 // ---- Pure functions on matrices ------------------------------------------------------------------------
 // General 4x4 inverse by cofactors, divided by the determinant (expanded along the first row). Works on

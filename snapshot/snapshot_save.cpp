@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "canvas2d/canvas2d.h"
-#include "snapshot/model_picture.h"
+#include "picture/png_writer.h"
 #include "toolkit/tk_file_choice.h"
 #include "toolkit/toolkit.h"
 

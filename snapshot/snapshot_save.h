@@ -4,7 +4,7 @@
 // file with the toolkit's file dialog in save mode, titled "Prizma: Dialogo para salvar imagem", which starts
 // at "snapshot.png" in the working folder and lists "*.png" files (a name typed without an extension gets
 // ".png"; it asks before replacing a file). The copy
-// is written with writePng (model_picture.h), the writer prizma-render uses, whole or not at all: through a
+// is written with writePng (png_writer.h), the writer prizma-render uses, whole or not at all: through a
 // temporary file beside the target and a rename. A cancelled dialog writes nothing. A file that cannot be
 // written gets the message box " Mensagem de Erro " with "\n Nao foi possivel salvar a imagem: <reason> \n",
 // the reason being the system's ("Permission denied", "Read-only file system", ...).

@@ -7,8 +7,8 @@
 
 #include "canvas2d/canvas2d_tk.h"
 #include "model/model_list.h"
-#include "snapshot/model_drawing.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_drawing.h"
+#include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "snapshot/snapshot_save.h"
 #include "toolkit/tk_keys.h"

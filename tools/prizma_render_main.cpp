@@ -17,7 +17,7 @@
 #include "model/model_fault.h"
 #include "model/model_file_text.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
+#include "picture/png_writer.h"
 #include "tools/export/export_model.h"
 #include "tools/render_options.h"
 #include "tools/view_picture.h"

@@ -3,7 +3,7 @@
 
 #include "glview/model_loading.h"
 #include "model/model_list.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "toolkit/toolkit.h"
 #include "vgl/VglCamera.h"

@@ -26,7 +26,7 @@
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "vgl/VglOsMesaContext.h"
 

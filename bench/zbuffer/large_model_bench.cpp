@@ -13,7 +13,7 @@
 
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 #include "zbuffer/rasterizer.h"
 
 namespace {

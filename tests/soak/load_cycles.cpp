@@ -18,7 +18,7 @@
 
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 
 namespace {
 

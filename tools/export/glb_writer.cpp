@@ -8,7 +8,7 @@
 
 #include "model/model_fault.h"
 #include "model/model_list.h"
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 #include "tools/export/glb_json.h"
 #include "tools/export/glb_plan.h"
 #include "tools/export/mesh_streams.h"

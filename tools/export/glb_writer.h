@@ -9,7 +9,7 @@
 
 #include <string>
 
-// Writes the model list to path, whole or not at all (snapshot/file_replace.h). Returns "" on success, else
+// Writes the model list to path, whole or not at all (picture/file_replace.h). Returns "" on success, else
 // one line: the system's reason (strerror), or why the model does not fit the format (an empty one does not).
 // generator names the program in the file ("prizma-render 0.1").
 std::string writeGlb(const std::string& path, const std::string& generator);

@@ -18,7 +18,7 @@ constexpr std::uint64_t GLTF_MAX_BUFFER_BYTES = 1ull << 30; // 1 GiB: well withi
 // The buffer files' paths for a .gltf file at path, for the given number of buffers.
 std::vector<std::string> gltfBufferPaths(const std::string& path, std::size_t buffers);
 
-// Writes the model list as path and its buffer files (snapshot/file_replace.h), each buffer at most
+// Writes the model list as path and its buffer files (picture/file_replace.h), each buffer at most
 // maxBufferBytes (a buffer holds at least one mesh part, whatever its size). Returns "" on success, else one
 // line: the system's reason (strerror), after the buffer file's name when that file failed.
 std::string writeGltf(const std::string& path, const std::string& generator,

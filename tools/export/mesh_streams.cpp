@@ -9,7 +9,7 @@
 
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 #include "tools/export/glb_plan.h"
 #include "tools/export/solid_mesh.h"
 

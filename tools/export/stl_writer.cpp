@@ -8,7 +8,7 @@
 #include "model/model_fault.h"
 #include "model/model_list.h"
 #include "model/prm.h"
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 #include "tools/export/solid_mesh.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,

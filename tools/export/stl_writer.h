@@ -10,6 +10,6 @@
 
 #include <string>
 
-// Writes the model list to path, whole or not at all (snapshot/file_replace.h). Returns "" on success, else
+// Writes the model list to path, whole or not at all (picture/file_replace.h). Returns "" on success, else
 // one line: the system's reason (strerror), or why the model does not fit the format (an empty one does not).
 std::string writeStl(const std::string& path);

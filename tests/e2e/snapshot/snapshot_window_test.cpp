@@ -12,7 +12,7 @@
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/quad.h"
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "snapshot/snapshot_window.h"
 #include "toolkit/toolkit.h"

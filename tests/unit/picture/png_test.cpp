@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "snapshot/model_picture.h"
-#include "unit/snapshot/png_check.h"
+#include "picture/png_writer.h"
+#include "unit/picture/png_check.h"
 
 namespace {
 

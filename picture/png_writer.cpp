@@ -1,12 +1,12 @@
-// png_writer.cpp - a minimal PNG encoder: one IHDR, one zlib-compressed IDAT of unfiltered RGB rows (top row
-// first, so the image is flipped from its bottom-up order), IEND. Files are written whole (file_replace.h).
+// png_writer.cpp - a minimal PNG encoder (see png_writer.h). Files are written whole (file_replace.h).
+#include "picture/png_writer.h"
+
 #include <string>
 #include <vector>
 
 #include <zlib.h>
 
-#include "snapshot/file_replace.h"
-#include "snapshot/model_picture.h"
+#include "picture/file_replace.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // file_replace.cpp - writing files through a temporary beside them and a rename (see file_replace.h).
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

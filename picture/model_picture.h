@@ -1,4 +1,4 @@
-// model_picture.h - the model, rendered headless by the software Z-buffer into an image or a PNG file.
+// model_picture.h - the model, rendered headless by the software Z-buffer into an image.
 //
 // The picture is what the snapshot window shows for the same camera: a grey (191, 191, 191) background and
 // every primitive's flat-shaded facets, front to back along the model list, depth-tested.
@@ -6,11 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "model/model_extent.h"
-#include "snapshot/snapshot_camera.h"
+#include "picture/picture_camera.h"
 
 // The box a picture of the whole model shows: the model's box in the plane, and in z from the lowest base or
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
@@ -22,10 +20,6 @@ void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
                        bool twoThreads);
 
-// An image (row 0 at the bottom) as the bytes of an 8-bit RGB PNG file; false (and no bytes) for no pixels or
-// a size outside 1 to 2^20.
-bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<unsigned char>& file);
-
 // A camera for a picture of the whole model (modelPictureBox) seen from viewDir (from the eye towards the
 // model); width / height is the picture's aspect. A model that modelExtentFault refuses gets the unit box.
 SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double fovyDegrees, int width,
@@ -36,9 +30,3 @@ SnapshotCamera fitModelCamera(const double viewDir[3], bool perspective, double 
 constexpr std::uint64_t FNV_OFFSET_BASIS = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count);
-
-// Writes an image (row 0 at the bottom) as an 8-bit RGB PNG file, whole or not at all (replaceFile,
-// file_replace.h); true on success. On a failure `reason`, when given, says why in a plain text (the system's
-// reason, such as "Permission denied").
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height,
-              std::string* reason = nullptr);

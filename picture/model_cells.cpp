@@ -1,5 +1,5 @@
 // model_cells.cpp - the model's primitives by place (see model_cells.h).
-#include "snapshot/model_cells.h"
+#include "picture/model_cells.h"
 
 #include <cmath>
 #include <cstdint>
@@ -154,7 +154,7 @@ void followSelection() {
 
 } // namespace
 
-void zbPrimitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
+void primitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
     if (!cells.made || cells.head != modelHead || cells.revision != modelRevision) make();
     followSelection();
     const std::size_t last = cells.boxes.size() - 1;

@@ -1,4 +1,4 @@
-// snapshot_camera.h - a camera for the software renderer: where it looks from, what it looks at, and its
+// picture_camera.h - a camera for the software renderer: where it looks from, what it looks at, and its
 // view volume; and how it sets up the projection pipeline and the light.
 //
 // The set-up is the snapshot's: the light is the viewing direction (centre - eye, unit unless it is 0), and

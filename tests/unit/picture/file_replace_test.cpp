@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
-#include "snapshot/model_picture.h"
-#include "snapshot/snapshot_camera.h"
-#include "unit/snapshot/png_check.h"
+#include "picture/model_picture.h"
+#include "picture/png_writer.h"
+#include "picture/picture_camera.h"
+#include "unit/picture/png_check.h"
 
 #include <cstdint>
 #include <cstdio>

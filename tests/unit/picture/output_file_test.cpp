@@ -1,7 +1,7 @@
 // A file that replaces its target only when written whole: the target gets every byte on commit and nothing
 // before; a file given up leaves the target as it was and no temporary file behind; a folder that cannot take
 // the file gives the system's reason; streams write at their own offsets through their buffers.
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 
 #include <gtest/gtest.h>
 

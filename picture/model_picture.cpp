@@ -1,12 +1,12 @@
 // model_picture.cpp - headless rendering of the model (see model_picture.h).
-#include "snapshot/model_picture.h"
+#include "picture/model_picture.h"
 
 #include <cmath>
 #include <vector>
 
 #include "canvas2d/canvas2d.h"
 #include "model/model_list.h"
-#include "snapshot/model_drawing.h"
+#include "picture/model_drawing.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 

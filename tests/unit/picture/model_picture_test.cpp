@@ -4,8 +4,8 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/quad.h"
-#include "snapshot/model_picture.h"
-#include "snapshot/snapshot_camera.h"
+#include "picture/model_picture.h"
+#include "picture/picture_camera.h"
 
 #include <gtest/gtest.h>
 

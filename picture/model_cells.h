@@ -20,4 +20,4 @@ class Prm;
 
 // The primitives of the model, but leftOut (null: none), that the view volume may reach, in list order
 // (backToFront: from the back of the list to its front), into prims (its storage is reused).
-void zbPrimitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims);
+void primitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims);

@@ -1,5 +1,5 @@
-// snapshot_camera.cpp - camera set-up for the software renderer (see snapshot_camera.h).
-#include "snapshot/snapshot_camera.h"
+// picture_camera.cpp - camera set-up for the software renderer (see picture_camera.h).
+#include "picture/picture_camera.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // model_drawing.cpp - the whole model drawn by the software renderer (see model_drawing.h).
-#include "snapshot/model_drawing.h"
+#include "picture/model_drawing.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "model/prm.h"
-#include "snapshot/model_cells.h"
+#include "picture/model_cells.h"
 #include "zbuffer/batch.h"
 
 namespace {
@@ -20,6 +20,6 @@ void drawPrimitives(void*, std::size_t from, std::size_t to) {
 } // namespace
 
 void drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads) {
-    zbPrimitivesInView(leftOut, backToFront, drawn);
+    primitivesInView(leftOut, backToFront, drawn);
     if (!drawn.empty()) zbDrawChunked(drawn.size(), drawPrimitives, nullptr, twoThreads);
 }
