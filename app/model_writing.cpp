@@ -7,7 +7,7 @@
 #include "model/model_list.h"
 #include "model/model_writer.h"
 #include "model/prm.h"
-#include "snapshot/file_replace.h"
+#include "picture/file_replace.h"
 
 namespace {
 
