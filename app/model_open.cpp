@@ -13,8 +13,10 @@
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
 #include "model/height_history.h"
+#include "model/model_area.h"
 #include "model/model_fault.h"
 #include "model/model_file_text.h"
+#include "model/model_list.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -24,6 +26,7 @@ const char* const statusFileChanging = " O arquivo continua mudando: o modelo an
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
 const char* const statusFileChangedKept =
     " O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ";
+const char* const statusNoArea = " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ";
 
 namespace {
 
@@ -59,8 +62,12 @@ bool sameStamp(const FileStamp& a, const FileStamp& b) {
            a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
-// The fault's text for the status line, the file named without its folders (a whole path would push the
-// reason out of the narrow status line).
+// The status line after a model was read: `read`, or the word that nothing will show.
+const char* readStatus(const char* read) {
+    return modelHead && !modelHasArea() ? statusNoArea : read;
+}
+
+// The fault's text for the status line, the file named without its folders.
 std::string faultText(const char* path, const ModelFault& fault) {
     return modelFaultText(baseName(path), fault);
 }
@@ -82,7 +89,7 @@ void reloadWatchedFile() {
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
     if (fault.ok()) {
-        tkSetAttribute(statusLabel, "TITLE", statusModelReloaded);
+        tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
         tkSetAttribute(statusLabel, "TITLE", statusFileGone);
         return;
@@ -151,5 +158,5 @@ void openModelAt(const char* path) {
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
     watch(fileNameBuffer);
-    tkSetAttribute(statusLabel, "TITLE", statusModelRead);
+    tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelRead));
 }

@@ -30,6 +30,9 @@ extern const char* const statusReloadFailed;    // " Erro ao reler o arquivo: ..
 extern const char* const statusFileChanging;    // " O arquivo continua mudando: ..."
 extern const char* const statusFileChangedKept; // " O arquivo mudou no disco: ..."
 extern const char* const statusFileGone;        // " O arquivo nao existe mais: ..."
+// After a load or a reload of a model whose primitives all lack area (model_area.h), in place of the texts
+// of a model read: " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. "
+extern const char* const statusNoArea;
 
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
 

@@ -11,6 +11,7 @@
 #include "glview/height_edits.h"
 #include "glview/help_overlay.h"
 #include "glview/measurement.h"
+#include "glview/measurement_gl.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
@@ -49,8 +50,12 @@ bool noticeShown() {
 // A left press while measuring: the ground point under it is the measurement's next point.
 void measureAt(float x, float y) {
     double gx = 0, gy = 0;
-    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) return; // no point
+    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) { // the ground seen edge on
+        tkSetAttribute(statusLabel, "TITLE", measurement.NoGround());
+        return;
+    }
     tkSetAttribute(statusLabel, "TITLE", measurement.AddPoint(gx, gy));
+    vgl_post_redraw(viewCanvas); // the point, and the line after a second one
 }
 
 // A new block of glyph lists from the canvas's font; the previous block is released first.
@@ -79,6 +84,7 @@ void onCanvasRedraw(void*) {
         return;
     }
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
+    if (!inSelectionPass()) drawMeasurementGL(measurement);
     drawAxesTriad(fontListBase);
 }
 
@@ -90,6 +96,7 @@ void showStatusNotice(const char* text) {
 void toggleMeasuring() {
     if (measurement.IsArmed()) {
         measurement.Leave();
+        vgl_post_redraw(viewCanvas); // without its points
         return;
     }
     measurement.Arm();

@@ -19,6 +19,7 @@
 #include "glview/prm_look_gl.h"
 #include "glview/scene_light.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/model_drawing.h"
 #include "zbuffer/batch.h"
@@ -60,12 +61,8 @@ bool softwareOpenGL() {
 // A model of at least `minimum` primitives, counted no further than that.
 bool atLeast(long minimum) {
     long n = 0;
-    const Prm* p = modelHead;
-    if (!p) return false;
-    do {
+    for ([[maybe_unused]] const Prm& p : modelPrms())
         if (++n >= minimum) return true;
-        p = p->next;
-    } while (p != modelHead);
     return false;
 }
 

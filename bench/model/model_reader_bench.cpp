@@ -7,6 +7,7 @@
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 #include "circle_model.h"
 #include "plain_reader.h"
@@ -36,21 +37,18 @@ std::uint64_t modelDigest(size_t& count) {
             h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
     };
     count = 0;
-    if (const Prm* p = modelHead) {
-        do {
-            mix(&p->kind, sizeof p->kind);
-            mix(&p->color, sizeof p->color);
-            mix(&p->height, sizeof p->height);
-            if (auto c = dynamic_cast<const Circ*>(p)) {
-                mix(&c->cx, sizeof c->cx);
-                mix(&c->cy, sizeof c->cy);
-                mix(&c->radius, sizeof c->radius);
-            } else if (auto q = dynamic_cast<const Quad*>(p)) {
-                mix(q->vtx, sizeof q->vtx);
-            }
-            ++count;
-            p = p->next;
-        } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        mix(&p.kind, sizeof p.kind);
+        mix(&p.color, sizeof p.color);
+        mix(&p.height, sizeof p.height);
+        if (auto c = dynamic_cast<const Circ*>(&p)) {
+            mix(&c->cx, sizeof c->cx);
+            mix(&c->cy, sizeof c->cy);
+            mix(&c->radius, sizeof c->radius);
+        } else if (auto q = dynamic_cast<const Quad*>(&p)) {
+            mix(q->vtx, sizeof q->vtx);
+        }
+        ++count;
     }
     return h;
 }

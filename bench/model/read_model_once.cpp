@@ -41,13 +41,7 @@ int main(int argc, char** argv) {
         result = reader(in);
         std::fclose(in);
     }
-    long count = 0;
-    if (Prm* p = modelHead) {
-        do {
-            ++count;
-            p = p->next;
-        } while (p != modelHead);
-    }
+    const long count = modelLength();
     std::printf("%s: result %d, %ld primitives\n", argv[1], result, count);
     return result == 1 ? 0 : 1;
 }

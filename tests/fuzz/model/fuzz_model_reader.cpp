@@ -6,6 +6,7 @@
 // corners.
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
@@ -31,20 +32,18 @@ void checkList() {
     const char* fault = modelListFault();
     check(fault == nullptr, fault);
     if (!modelHead) return;
-    Prm* p = modelHead;
-    do {
+    for (Prm& p : modelPrms()) {
         double x0, x1, y0, y1;
-        p->getBox(x0, x1, y0, y1);
+        p.getBox(x0, x1, y0, y1);
         int index = -1;
-        p->isInside(x0, y1);
-        p->pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
-        p->pickVertex(x0, y0, 1.0, index);
-        if (Quad* q = dynamic_cast<Quad*>(p)) {
+        p.isInside(x0, y1);
+        p.pickSide(0.5 * (x0 + x1), 0.5 * (y0 + y1), 0.25 * (x1 - x0), index);
+        p.pickVertex(x0, y0, 1.0, index);
+        if (Quad* q = dynamic_cast<Quad*>(&p)) {
             double corners[8][3];
             quadPrism(*q, corners);
         }
-        p = p->next;
-    } while (p != modelHead);
+    }
 }
 
 ModelFault readBytes(const std::uint8_t* data, size_t size, size_t block) {

@@ -11,6 +11,7 @@
 
 #include "model/circ.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 #include "picture/model_cells.h"
 #include "zbuffer/projection.h"
@@ -90,13 +91,11 @@ protected:
         primitivesInView(nullptr, false, drawn);
         std::vector<Prm*> sorted = drawn;
         std::sort(sorted.begin(), sorted.end());
-        Prm* p = modelHead;
-        do {
-            if (!std::binary_search(sorted.begin(), sorted.end(), p)) {
-                EXPECT_FALSE(reachesView(*p)) << name << ": primitive " << modelIndexOf(p) << " was left out";
+        for (Prm& p : modelPrms()) {
+            if (!std::binary_search(sorted.begin(), sorted.end(), &p)) {
+                EXPECT_FALSE(reachesView(p)) << name << ": primitive " << modelIndexOf(&p) << " was left out";
             }
-            p = p->next;
-        } while (p != modelHead);
+        }
         return drawn.size();
     }
 };
