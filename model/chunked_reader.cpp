@@ -255,16 +255,20 @@ bool applyChunk(const ChunkParse& chunk, ReaderState& state, long long& resume, 
 
 // The line and column (from 1) of the byte at offset `at`, counted from begin; false on a read error.
 bool placeOf(const ChunkSource& source, long long begin, long long at, long& line, long& column) {
-    std::vector<char> block(CHUNK_BLOCK);
+    constexpr long long BLOCK = 64 * 1024;
+    char block[BLOCK];
     line = column = 1;
     for (long long offset = begin; offset < at;) {
+        const char* bytes = source.text ? source.text + offset : block; // a text is counted where it lies
         const long long n =
-            source.readAt(block.data(), std::min<long long>(CHUNK_BLOCK, at - offset), offset);
+            source.text ? std::min(BLOCK, at - offset)
+                        : source.readAt(block, static_cast<size_t>(std::min(BLOCK, at - offset)), offset);
         if (n <= 0) return false;
-        for (const char* p = block.data(); p < block.data() + n; ++p) {
-            const char* lineBreak = static_cast<const char*>(std::memchr(p, '\n', block.data() + n - p));
+        for (const char* p = bytes; p < bytes + n; ++p) {
+            const char* lineBreak =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(bytes + n - p)));
             if (!lineBreak) {
-                column += block.data() + n - p;
+                column += bytes + n - p;
                 break;
             }
             ++line;
@@ -317,19 +321,27 @@ ModelFault readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
         return readModel(stream, TextScanner::DEFAULT_BLOCK);
 
     const long long end = source.size;
-    const std::vector<long long> starts = chunkStarts(source, begin, end, chunkBytes);
+    std::vector<long long> starts;
+    std::vector<ChunkParse> slots;
+    try {
+        starts = chunkStarts(source, begin, end, chunkBytes);
+        slots.resize(std::min(starts.size(), AHEAD_PER_THREAD * static_cast<size_t>(std::max(threads, 1))));
+    } catch (const std::bad_alloc&) { // no memory to plan the chunks: in one pass, as a small file
+        return readModel(stream, TextScanner::DEFAULT_BLOCK);
+    }
     const size_t count = starts.size();
-    const size_t ahead = AHEAD_PER_THREAD * static_cast<size_t>(std::max(threads, 1));
-    std::vector<ChunkParse> slots(std::min(count, ahead));
     ReaderState state;
     long long resume = begin;
     bool ended = false;
-    runInOrder(
-        count, threads, slots.size(),
-        [&](size_t i) {
-            parseChunk(source, starts[i], i + 1 < count ? starts[i + 1] : end, slots[i % slots.size()]);
-        },
-        [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, ended); });
+    try {
+        runInOrder(
+            count, threads, slots.size(),
+            [&](size_t i) {
+                parseChunk(source, starts[i], i + 1 < count ? starts[i + 1] : end, slots[i % slots.size()]);
+            },
+            [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, ended); });
+    } catch (const std::bad_alloc&) { // before any chunk was applied: resume stands at begin
+    }
     if (ended) return {};
     return readOnFrom(stream, source, begin, resume, state);
 }

@@ -5,7 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -82,7 +82,7 @@ void runInOrder(std::size_t count, int threads, std::size_t ahead,
     try {
         for (int t = 1; t < threads && static_cast<std::size_t>(t) < count; ++t)
             helpers.emplace_back([&run] { run.help(); });
-    } catch (const std::system_error&) { // no thread to be had: fewer helpers, or none
+    } catch (const std::exception&) { // no thread (or no room for one) to be had: fewer helpers, or none
     }
     run.takeAll(take);
     for (std::thread& helper : helpers)
