@@ -77,6 +77,10 @@ void onCanvasRedraw(void*) {
         return;
     }
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
+    if (const char* fault = takeModelDrawingFault()) {
+        showStatusNotice(fault);
+        if (!modelHead) vgl_post_redraw(viewCanvas); // the model given up: the key list in its place
+    }
 }
 
 void showStatusNotice(const char* text) {

@@ -4,7 +4,8 @@
 // Green text on black in an orthographic view of [0, 10] x [-0.5, 10]: a left column of keys at x = 0.5 and a
 // right column of what they do at x = 4, rows from y = 9 down to 0. The glyphs are the 256 bitmap display
 // lists from fontListBase (list fontListBase + c draws character c; spaces advance). drawHelpOverlay leaves
-// the identity model-view and that orthographic projection current, light 0 off and lighting on.
+// the matrices it found current (the camera's: a snapshot or a pick after it sees the model's view), light 0
+// off and lighting on.
 #pragma once
 
 constexpr int HELP_LINES = 16;
