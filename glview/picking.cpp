@@ -84,7 +84,7 @@ void setSelectedHeight(double value, VglCanvas* canvas) {
         f = 0.0;
     else if (f > 0.99)
         f = 1.0;
-    selectedPrm->height = f * modelSize; // the software renderer's cells follow the selection's height
+    setPrmHeight(selectedPrm, f * modelSize); // noted for what was worked out of the heights (the cells)
     refreshModelList(selectedPrm, nullptr);
     vgl_redraw(canvas);
 }
