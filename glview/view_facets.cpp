@@ -12,6 +12,7 @@
 #include "model/quad_geometry.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/facets.h"
+#include "zbuffer/prm_facets.h"
 
 namespace {
 
@@ -176,21 +177,16 @@ void drawCircle(ZbRaster& r, const Circ& c) {
 // The flat base, facing up, its corners as they were given.
 void drawFlat(ZbRaster& r, const Quad& q) {
     ZbCornerSet set;
-    const double x[4] = {q.vtx[0][0], q.vtx[1][0], q.vtx[2][0], q.vtx[3][0]};
-    const double y[4] = {q.vtx[0][1], q.vtx[1][1], q.vtx[2][1], q.vtx[3][1]};
-    const double z[4] = {0.0, 0.0, 0.0, 0.0};
-    zbProjectCorners(r, set, 0, 4, x, y, z);
-    const int corners[4] = {0, 1, 2, 3};
-    if (!zbFacetMayShow(r, set, corners, 4)) return;
-    const double up[3] = {0.0, 0.0, 1.0}, corner[3] = {x[0], y[0], 0.0};
+    if (!zbProjectFlatQuad(r, q, set)) return;
+    const double up[3] = {0.0, 0.0, 1.0}, corner[3] = {q.vtx[0][0], q.vtx[0][1], 0.0};
     double turn[3], c[4][3];
     for (int i = 0; i < 4; ++i) {
-        c[i][0] = x[i];
-        c[i][1] = y[i];
+        c[i][0] = q.vtx[i][0];
+        c[i][1] = q.vtx[i][1];
         c[i][2] = 0.0;
     }
     quadNormal(c[0], c[1], c[2], c[3], turn); // (0, 0, 1) for corners given anticlockwise
-    zbDrawFacet(r, zbShadeFace(r, up, q.color, corner, turn[2] < 0.0 ? -1 : 1), set, corners, 4);
+    zbDrawFacet(r, zbShadeFace(r, up, q.color, corner, turn[2] < 0.0 ? -1 : 1), set, ZB_FLAT_QUAD_CORNERS, 4);
 }
 
 // Every face of the prism runs counter-clockwise around its normal, as the OpenGL solid gives it.

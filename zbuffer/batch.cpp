@@ -31,6 +31,10 @@
 //                                 a turn                                                begins on one
 //   gathering, batchThread        each thread its own              the same             thread_local
 //   batch* state, fullQueue       the batch's thread               the batch's thread   -
+//   the raster's projection and   its owner, before the drawing    both threads         give() (mutex)
+//     rules (raster.h)
+//   lostPolygons                  either thread, gathering         the batch's thread   atomic flag; read
+//                                                                                       after settle()
 //
 // The helper starts a job only after give() has handed it over under the mutex, and the caller touches
 // nothing a job reads or writes until settle() has seen it finished (or taken it back); the picture's rows

@@ -12,18 +12,21 @@
 #include "zbuffer/prm_facets.h"
 #include "zbuffer/shading.h"
 
-namespace {
-
-void drawFlat(ZbRaster& r, const Quad& q) {
-    ZbCornerSet set;
+bool zbProjectFlatQuad(const ZbRaster& r, const Quad& q, ZbCornerSet& set) {
     const double x[4] = {q.vtx[0][0], q.vtx[1][0], q.vtx[2][0], q.vtx[3][0]};
     const double y[4] = {q.vtx[0][1], q.vtx[1][1], q.vtx[2][1], q.vtx[3][1]};
     const double z[4] = {0.0, 0.0, 0.0, 0.0};
     zbProjectCorners(r, set, 0, 4, x, y, z);
-    const int corners[4] = {0, 1, 2, 3};
-    if (!zbFacetMayShow(r, set, corners, 4)) return;
+    return zbFacetMayShow(r, set, ZB_FLAT_QUAD_CORNERS, 4);
+}
+
+namespace {
+
+void drawFlat(ZbRaster& r, const Quad& q) {
+    ZbCornerSet set;
+    if (!zbProjectFlatQuad(r, q, set)) return;
     const double up[3] = {0.0, 0.0, 1.0};
-    zbDrawFacet(r, zbShade(r, up, q.color), set, corners, 4);
+    zbDrawFacet(r, zbShade(r, up, q.color), set, ZB_FLAT_QUAD_CORNERS, 4);
 }
 
 } // namespace

@@ -60,11 +60,15 @@ bool reserveEdges(ZbRaster& r, int vertexCount) {
 }
 
 // The current polygon mapped to the raster, into rasterVertices (which has room for it).
+// The raster's size is read once: the writes into the mapped vertices might otherwise be taken to change it.
 void mapVertices(ZbRaster& r) {
     const double* v = r.vertices;
-    for (int i = 0; i < r.vertexCount; ++i, v += 3) {
-        ZbRasterVertex& m = r.rasterVertices[i];
-        prjToRaster(r, v[0], v[1], v[2], m.px, m.py, m.depth);
+    const int n = r.vertexCount, lastColumn = prjLastColumn(r), lastRow = prjLastRow(r);
+    ZbRasterVertex* out = r.rasterVertices;
+    for (int i = 0; i < n; ++i, v += 3) {
+        out[i].px = prjToPixel(prjColumnAt(v[0], lastColumn), lastColumn);
+        out[i].py = prjToPixel(prjRowAt(v[1], lastRow), lastRow);
+        out[i].depth = prjDepth(v[2]);
     }
 }
 

@@ -66,6 +66,16 @@ window() {
     done
     echo "$id"
 }
+# gone <title>: waits (up to a minute) until no window of that title is viewable, so that a click meant for
+# the window beneath it is not taken by it.
+gone() {
+    local id deadline=$((SECONDS + 60))
+    while id=$(xdotool search --name "^$1\$" | head -n 1) && [[ -n $id ]] &&
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        ((SECONDS < deadline)) || { echo "viewer_speed: the window '$1' stays" >&2; exit 1; }
+        sleep 0.01
+    done
+}
 # frames shown after line $1 (and up to line $2, or to the end)
 swaps() { sed -n "$(($1 + 1)),${2:-\$}p" "$work/out" | grep -c ' tk: swapped datascreen$'; }
 # the stamp of the last frame shown
@@ -94,6 +104,7 @@ open_model() {
     await "tk: set topmsg TITLE  Use o mouse para manipular o modelo na tela. " "$before"
     await "tk: idle" "$AT"
     open=$(since "$start" "$WHEN")
+    gone "$dialog"
 }
 
 quit() {

@@ -11,34 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/circ.h"
 #include "model/model_list.h"
-#include "model/quad.h"
 #include "picture/model_picture.h"
+#include "unit/address_bound.h"
+#include "unit/zbuffer/test_scenes.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBoundable = false; // the address sanitizer reserves more address space than any bound
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kBoundable = false;
-#else
-constexpr bool kBoundable = true;
-#endif
-#else
-constexpr bool kBoundable = true;
-#endif
-
-// The process's address space now, in bytes (the first field of /proc/self/statm, in pages).
-std::size_t addressSpace() {
-    unsigned long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
 
 // Runs check in a child whose address space may grow by `room` bytes at most; the child's exit status (0 when
 // check held, 1 when it did not or threw), or -1 when it was ended by a signal (a crash, or the alarm of a
@@ -50,7 +28,7 @@ int boundedChild(std::size_t room, bool (*check)()) {
         alarm(60);
         rlimit bound{};
         getrlimit(RLIMIT_AS, &bound);
-        bound.rlim_cur = addressSpace() + room;
+        bound.rlim_cur = addressSpaceNow() + room;
         setrlimit(RLIMIT_AS, &bound);
         bool held = false;
         try {
@@ -64,28 +42,6 @@ int boundedChild(std::size_t room, bool (*check)()) {
     return WEXITSTATUS(status);
 }
 
-// A grid of n solids, circles and quadrilaterals in turn.
-void buildGrid(int n) {
-    for (int i = 0; i < n; ++i) {
-        const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
-        Prm* p = nullptr;
-        if (i % 2) {
-            Circ* c = new Circ(false);
-            c->cx = x + 5;
-            c->cy = y + 5;
-            c->radius = 3;
-            p = c;
-        } else {
-            Quad* q = new Quad(false);
-            const double corners[4][2] = {{x + 1, y + 1}, {x + 9, y + 2}, {x + 8, y + 9}, {x + 2, y + 8}};
-            for (int k = 0; k < 4; ++k)
-                q->setVertex(k, corners[k][0], corners[k][1]);
-            p = q;
-        }
-        p->height = 4;
-    }
-}
-
 SnapshotCamera wholeModel(int width, int height) {
     const double view[3] = {0.6, 1.0, -0.8};
     return fitModelCamera(view, true, 30.0, width, height);
@@ -97,7 +53,8 @@ std::vector<std::uint32_t> largePixels, smallPixels;
 class PictureMemory : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!kBoundable) GTEST_SKIP() << "an address-space bound does not mix with the address sanitizer";
+        if (!kAddressSpaceBoundable)
+            GTEST_SKIP() << "an address-space bound does not mix with the address sanitizer";
     }
     void TearDown() override { clearModel(); }
 };
@@ -105,7 +62,7 @@ protected:
 // No room for the raster's depth buffer of a large picture: the picture fails (its pixels are the caller's);
 // a small one afterwards is drawn, on one thread when no second can be started.
 TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
-    buildGrid(2000);
+    buildTown(2000);
     largePixels.assign(4000u * 4000u, 0);
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(24u << 20, [] {
@@ -119,7 +76,7 @@ TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
 
 // A model whose cells do not fit the memory left: the picture fails rather than the process.
 TEST_F(PictureMemory, AModelWhoseCellsDoNotFitFailsThePicture) {
-    buildGrid(1000000);
+    buildTown(1000000);
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(4u << 20, [] {
         return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), true) == 0;
