@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "glview/axes_triad.h"
+#include "glview/height_edits.h"
 #include "glview/help_overlay.h"
 #include "glview/measurement.h"
+#include "glview/measurement_gl.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
@@ -47,8 +50,12 @@ bool noticeShown() {
 // A left press while measuring: the ground point under it is the measurement's next point.
 void measureAt(float x, float y) {
     double gx = 0, gy = 0;
-    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) return; // no point
+    if (!groundPointAtCanvasPoint(x, y, reshapeWidth, reshapeHeight, gx, gy)) { // the ground seen edge on
+        tkSetAttribute(statusLabel, "TITLE", measurement.NoGround());
+        return;
+    }
     tkSetAttribute(statusLabel, "TITLE", measurement.AddPoint(gx, gy));
+    vgl_post_redraw(viewCanvas); // the point, and the line after a second one
 }
 
 // A new block of glyph lists from the canvas's font; the previous block is released first.
@@ -77,6 +84,8 @@ void onCanvasRedraw(void*) {
         return;
     }
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
+    if (!inSelectionPass()) drawMeasurementGL(measurement);
+    drawAxesTriad(fontListBase);
     if (const char* fault = takeModelDrawingFault()) {
         showStatusNotice(fault);
         if (!modelHead) vgl_post_redraw(viewCanvas); // the model given up: the key list in its place
@@ -91,6 +100,7 @@ void showStatusNotice(const char* text) {
 void toggleMeasuring() {
     if (measurement.IsArmed()) {
         measurement.Leave();
+        vgl_post_redraw(viewCanvas); // without its points
         return;
     }
     measurement.Arm();
@@ -120,6 +130,12 @@ void onCanvasButton(int button, int pressed, float x, float y, void*) {
 void onCanvasMotion(int, float, float, void*) {}
 
 int drvSetHeightFac(TkElement*, double value) {
+    beginHeightGesture(); // the drag's first change, or one of its others
     setSelectedHeight(value, viewCanvas);
+    return TK_DEFAULT;
+}
+
+int drvHeightDone(TkElement*) {
+    endHeightGesture();
     return TK_DEFAULT;
 }

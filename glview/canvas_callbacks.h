@@ -10,9 +10,10 @@
 //
 // While measuring (toggleMeasuring, the 'm' key) a left press measures instead of picking: the ground point
 // under it, by the picking's unprojection, is the measurement's next point (measurement.h), and the status line
-// shows the measurement's text; a press that misses the ground plane takes no point and changes nothing. The
-// selection, the height field and the help flag are left alone, and the left button's release keeps the
-// status line; the other buttons clear it as before.
+// shows the measurement's text; a press that misses the ground plane (the views along X and Y see it edge on)
+// takes no point and says so in the status line. The points taken and the line between them are drawn over
+// the model (measurement_gl.h) until measuring ends. The selection, the height field and the help flag are
+// left alone, and the left button's release keeps the status line; the other buttons clear it as before.
 #pragma once
 
 struct TkElement;
@@ -27,5 +28,8 @@ void onCanvasMotion(int button, float x, float y, void* data);
 // Arms a measurement (the status line then asks for the first point) or, while measuring, leaves it.
 void toggleMeasuring();
 
-// The valuator's callback, registered under the name "drvSetHeightFac": the selection's height factor.
+// The valuator's callback, registered under the name "drvSetHeightFac": the selection's height factor. The
+// changes of one drag are one step of the height history, closed by "drvHeightDone", the valuator's
+// "VALUEDONE_CB" (its release). TK_DEFAULT.
 int drvSetHeightFac(TkElement* element, double value);
+int drvHeightDone(TkElement* element);

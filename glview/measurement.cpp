@@ -8,6 +8,8 @@ namespace {
 
 const char* const kFirstPrompt = " Distancia: clique o primeiro ponto ";
 const char* const kSecondPrompt = " Distancia: clique o segundo ponto ";
+const char* const kNoGround =
+    " Distancia: nao ha chao (z = 0) sob o cursor nesta vista; nenhum ponto marcado ";
 
 // A value as "%.2f" shows it, without the "-0.00" of a tiny negative value.
 double shown(double v) {
@@ -18,27 +20,29 @@ double shown(double v) {
 
 void Measurement::Arm() {
     armed = true;
-    haveFirst = false;
+    taken = 0;
 }
 
 void Measurement::Leave() {
     armed = false;
-    haveFirst = false;
+    taken = 0;
 }
 
 const char* Measurement::Prompt() const {
     return kFirstPrompt;
 }
 
+const char* Measurement::NoGround() const {
+    return kNoGround;
+}
+
 const char* Measurement::AddPoint(double x, double y) {
-    if (!haveFirst) {
-        firstX = x;
-        firstY = y;
-        haveFirst = true;
-        return kSecondPrompt;
-    }
-    haveFirst = false; // the next point starts a new measurement
-    const double dx = x - firstX, dy = y - firstY;
+    const int i = taken == 1 ? 1 : 0; // a point after a completed measurement starts a new one
+    points[i][0] = x;
+    points[i][1] = y;
+    taken = i + 1;
+    if (taken == 1) return kSecondPrompt;
+    const double dx = x - points[0][0], dy = y - points[0][1];
     std::snprintf(text, sizeof text, " Distancia: %.2f (dx %.2f, dy %.2f) ", shown(std::hypot(dx, dy)),
                   shown(dx), shown(dy));
     return text;

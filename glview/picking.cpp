@@ -9,9 +9,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "glview/height_edits.h"
 #include "glview/scene_gl.h"
-#include "model/model_list.h"
-#include "model/prm.h"
+#include "model/model_walk.h"
 #include "vgl/vgl_api.h"
 
 void unprojectWindowPoint(int wx, int wy, double nearPoint[3], double farPoint[3]) {
@@ -36,22 +36,15 @@ int pickGroundPoint(int wx, int wy, double& gx, double& gy) {
 }
 
 Prm* findPrmAt(double gx, double gy) {
-    Prm* p = modelHead;
-    if (!p) return nullptr;
-    do {
-        if (p->isInside(gx, gy)) return p;
-        p = p->next;
-    } while (p != modelHead);
+    for (Prm& p : modelPrms()) {
+        if (p.isInside(gx, gy)) return &p;
+    }
     return nullptr;
 }
 
 int selectPrmAt(double gx, double gy) {
-    if (Prm* p = modelHead) {
-        do {
-            p->selected = 0;
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for (Prm& p : modelPrms())
+        p.selected = 0;
     Prm* const previous = selectedPrm;
     selectedPrm = findPrmAt(gx, gy);
     if (selectedPrm) selectedPrm->selected = 1;
@@ -84,7 +77,6 @@ void setSelectedHeight(double value, VglCanvas* canvas) {
         f = 0.0;
     else if (f > 0.99)
         f = 1.0;
-    setPrmHeight(selectedPrm, f * modelSize); // noted for what was worked out of the heights (the cells)
-    refreshModelList(selectedPrm, nullptr);
+    setPrmHeight(selectedPrm, f * modelSize);
     vgl_redraw(canvas);
 }

@@ -11,6 +11,7 @@
 #include "glview/scene_light.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 
 long instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
@@ -99,12 +100,8 @@ void setUpSceneGL() {
 }
 
 void drawModelGL() {
-    Prm* p = modelHead;
-    if (!p) return;
-    do {
-        drawPrmGL(*p);
-        p = p->next;
-    } while (p != modelHead);
+    for (Prm& p : modelPrms())
+        drawPrmGL(p);
 }
 
 // A large model where the context can draw instances: list 1 stays empty and the model is drawn from its

@@ -2,8 +2,7 @@
 #include "model/model_extent.h"
 
 #include "model/model_fault.h"
-#include "model/model_list.h"
-#include "model/prm.h"
+#include "model/model_walk.h"
 
 #include <cmath>
 
@@ -22,28 +21,24 @@ double singleExtent(double low, double high) {
 
 const char* modelRangeFault() {
     if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
-    const Prm* p = modelHead;
-    do { // each primitive on its own: a NaN would slip through the union's comparisons
+    for (const Prm& p : modelPrms()) { // each on its own: a NaN would slip through the union's comparisons
         double x0, x1, y0, y1;
-        p->getBox(x0, x1, y0, y1);
+        p.getBox(x0, x1, y0, y1);
         if (!inRange(x0) || !inRange(x1) || !inRange(y0) || !inRange(y1))
             return "a primitive lies beyond +-1e15 or is not made of finite numbers";
         if (x0 > x1 || y0 > y1) return "a primitive's box is inside out (a circle of negative radius)";
-        if (!inRange(p->height)) return "a primitive's height lies beyond +-1e15";
-        p = p->next;
-    } while (p != modelHead);
+        if (!inRange(p.height)) return "a primitive's height lies beyond +-1e15";
+    }
     return nullptr;
 }
 
 const char* modelExtentFault(ModelExtent& e) {
     if (const char* fault = modelRangeFault()) return fault;
-    const Prm* p = modelHead;
-    e.lowest = e.highest = p->height;
-    do {
-        e.lowest = std::fmin(e.lowest, p->height);
-        e.highest = std::fmax(e.highest, p->height);
-        p = p->next;
-    } while (p != modelHead);
+    e.lowest = e.highest = modelHead->height;
+    for (const Prm& p : modelPrms()) {
+        e.lowest = std::fmin(e.lowest, p.height);
+        e.highest = std::fmax(e.highest, p.height);
+    }
     modelBox(e.xmin, e.xmax, e.ymin, e.ymax);
     e.size = std::fmax(e.xmax - e.xmin, e.ymax - e.ymin);
     const double singleSize = std::fmax(singleExtent(e.xmin, e.xmax), singleExtent(e.ymin, e.ymax));

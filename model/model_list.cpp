@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "model/model_walk.h"
 #include "model/prm.h"
 
 Prm* modelHead = nullptr;
@@ -46,7 +47,7 @@ void modelChanged() {
     ++modelRevision;
 }
 
-void setPrmHeight(Prm* p, double height) {
+void changePrmHeight(Prm* p, double height) {
     p->height = height;
     if (heightNotes.size() < kMostHeightNotes) {
         try {
@@ -100,41 +101,32 @@ void moveToBack(Prm* p) {
 
 long modelLength() {
     long n = 0;
-    if (Prm* p = modelHead) {
-        do {
-            ++n;
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for ([[maybe_unused]] const Prm& p : modelPrms())
+        ++n;
     return n;
 }
 
 long modelIndexOf(const Prm* p) {
-    if (!p || !modelHead) return -1;
     long i = 0;
-    const Prm* q = modelHead;
-    do {
-        if (q == p) return i;
+    for (const Prm& q : modelPrms()) {
+        if (&q == p) return i;
         ++i;
-        q = q->next;
-    } while (q != modelHead);
-    return -1;
+    }
+    return -1; // null, or not in the model
 }
 
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax) {
     if (!modelHead) return 0;
     double x0, x1, y0, y1;
     modelHead->getBox(x0, x1, y0, y1);
-    Prm* p = modelHead;
-    do {
-        p = p->next;
+    for (const Prm& p : modelPrms()) {
         double pxmin, pxmax, pymin, pymax;
-        p->getBox(pxmin, pxmax, pymin, pymax);
+        p.getBox(pxmin, pxmax, pymin, pymax);
         if (pxmin < x0) x0 = pxmin;
         if (pxmax > x1) x1 = pxmax;
         if (pymin < y0) y0 = pymin;
         if (pymax > y1) y1 = pymax;
-    } while (p != modelHead->prev);
+    }
     xmin = x0;
     xmax = x1;
     ymin = y0;

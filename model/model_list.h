@@ -23,11 +23,12 @@ extern int helpShown;      // 1 while the help overlay is shown
 extern unsigned long modelRevision;
 void modelChanged();
 
-// Heights. Every change of a primitive's height after the model was read goes through setPrmHeight (the
-// height valuator, an undo, anything to come), which notes the primitive, so that what was worked out from
-// the solids (the cells' boxes) takes its new height in at its next use. The notes are taken, in the order
+// Heights. Every change of a primitive's height after the model was read goes through changePrmHeight (the
+// height history's, height_history.h, which the valuator, a typed height and undo and redo go through;
+// anything to come), which notes the primitive, so that what was worked out from the solids (the cells'
+// boxes) takes its new height in at its next use, without working out the rest again. The notes are taken, in the order
 // the heights changed, by takeHeightChanges; so many notes that nobody took count as modelChanged instead.
-void setPrmHeight(Prm* p, double height);
+void changePrmHeight(Prm* p, double height);
 // The primitives noted since the last call (with repeats), into changed (its storage reused); false when
 // modelRevision changed since instead (all of the model must be worked out again).
 bool takeHeightChanges(unsigned long revision, std::vector<Prm*>& changed);

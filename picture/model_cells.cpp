@@ -6,6 +6,7 @@
 #include <new>
 
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 
 namespace {
@@ -79,12 +80,8 @@ std::uint32_t cellAt(double x, double y) {
 void make() {
     cells.made = false; // until it is done
     cells.order.clear();
-    if (Prm* p = modelHead) {
-        do {
-            cells.order.push_back(p);
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for (Prm& p : modelPrms())
+        cells.order.push_back(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
     for (const Prm* p : cells.order) {
         double lo[3], hi[3];

@@ -10,7 +10,7 @@
 // A primitive whose box is not a finite number sits in a cell that always shows.
 //
 // The cells are made on the first call and again after the model changed (modelRevision, model_list.h);
-// each call first takes every height changed since (setPrmHeight, model_list.h) into its primitive's cell's
+// each call first takes every height changed since (changePrmHeight, model_list.h) into its primitive's cell's
 // box, so that no change of a height is missed.
 #pragma once
 

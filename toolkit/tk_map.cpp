@@ -14,15 +14,21 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Slider.H>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int kBesideGap = 8; // pixels between a window and the one it is shown beside
 
+// FLTK calls back while the value changes (the widget then says it changed) and once more at the release of
+// the mouse button or after a key, whether or not the value changed (it has cleared the flag by then).
 void onValuatorChanged(Fl_Widget* widget, void*) {
     TkElement* element = tkElementOfWidget(widget);
-    tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
+    if (widget->changed())
+        tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
+    else
+        tkCall<TkActionCb>(element, "VALUEDONE_CB");
 }
 
 // A GL canvas asks for a stereo context with "STEREO" = "YES"; when the display has none it gets a plain one
@@ -55,7 +61,7 @@ Fl_Widget* newWidget(TkElement* element) {
         auto* slider = new Fl_Slider(0, 0, 1, 1);
         slider->type(FL_HOR_NICE_SLIDER);
         slider->bounds(0, 1);
-        slider->when(FL_WHEN_CHANGED);
+        slider->when(FL_WHEN_CHANGED | FL_WHEN_RELEASE_ALWAYS);
         slider->callback(onValuatorChanged);
         return slider;
     }
@@ -92,8 +98,14 @@ TkDialogWindow* buildDialog(TkElement* dialog) {
         if (given > 0) w = given;
         if (givenH > 0) h = givenH;
     }
-    if (w < 1) w = 1;
-    if (h < 1) h = 1;
+    // A dialog fits on the screen, whatever its description asks: X refuses a window beyond its limits, and
+    // the GL canvas inside would follow the window's size into the driver.
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    w = std::clamp(w, 1, std::max(1, sw));
+    h = std::clamp(h, 1, std::max(1, sh));
+    natural.width = std::min(natural.width, w); // the smallest size the window may be given
+    natural.height = std::min(natural.height, h);
     auto* window = new TkDialogWindow(w, h, tkFindAttribute(dialog, "TITLE"));
     tkBindWidget(dialog, window);
     window->begin();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "tools/export/solid_mesh.h"
 
@@ -86,21 +87,19 @@ GlbPlan planGlb(std::uint64_t maxBufferBytes) {
     std::vector<std::vector<GlbPart>> partsOf; // by colour
     std::vector<ColorCursor> cursors;
     SolidMesh mesh;
-    const Prm* p = modelHead;
-    do {
-        const int color = colorPlace(plan.colors, p->color);
+    for (const Prm& p : modelPrms()) {
+        const int color = colorPlace(plan.colors, p.color);
         if (color == static_cast<int>(partsOf.size())) {
             partsOf.emplace_back();
             cursors.emplace_back();
         }
-        buildSolidMesh(*p, mesh);
+        buildSolidMesh(p, mesh);
         ColorCursor& cursor = cursors[color];
         placeMesh(cursor, mesh.vertexCount);
         if (cursor.part == static_cast<int>(partsOf[color].size()))
             partsOf[color].push_back(emptyPart(color));
         addMesh(partsOf[color][cursor.part], mesh);
-        p = p->next;
-    } while (p != modelHead);
+    }
 
     for (const std::vector<GlbPart>& parts : partsOf) {
         plan.firstPart.push_back(static_cast<int>(plan.parts.size()));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/file_replace.h"
 #include "tools/export/glb_plan.h"
@@ -63,11 +64,10 @@ bool streamMeshes(const GlbPlan& plan, const std::vector<BufferPlace>& buffers) 
     SolidMesh mesh;
     float positions[SolidMesh::MAX_VERTICES][3];
     std::uint16_t indices[SolidMesh::MAX_TRIANGLES * 3];
-    const Prm* p = modelHead;
-    do {
-        const auto color = std::find(plan.colors.begin(), plan.colors.end(), p->color) - plan.colors.begin();
+    for (const Prm& p : modelPrms()) {
+        const auto color = std::find(plan.colors.begin(), plan.colors.end(), p.color) - plan.colors.begin();
         ColorStreams& s = *streams[color];
-        buildSolidMesh(*p, mesh);
+        buildSolidMesh(p, mesh);
         const std::uint32_t first = placeMesh(s.cursor, mesh.vertexCount);
         for (int v = 0; v < mesh.vertexCount; ++v)
             gltfPosition(mesh.vertex[v], positions[v]);
@@ -77,8 +77,7 @@ bool streamMeshes(const GlbPlan& plan, const std::vector<BufferPlace>& buffers) 
         if (!s.moveTo(s.cursor.part) || !s.put(positions, sizeof(float) * 3 * mesh.vertexCount, indices,
                                                sizeof(std::uint16_t) * 3 * mesh.triangleCount))
             return false;
-        p = p->next;
-    } while (p != modelHead);
+    }
     for (auto& s : streams)
         if (!s->flush()) return false;
     return true;

@@ -7,6 +7,7 @@
 
 #include "model/model_fault.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/file_replace.h"
 #include "tools/export/solid_mesh.h"
@@ -22,12 +23,10 @@ constexpr char TITLE[] = "Prizma model: binary STL, z up";
 std::uint64_t triangleCount() {
     std::uint64_t n = 0;
     SolidMesh mesh;
-    const Prm* p = modelHead;
-    do {
-        buildSolidMesh(*p, mesh);
+    for (const Prm& p : modelPrms()) {
+        buildSolidMesh(p, mesh);
         n += static_cast<std::uint64_t>(mesh.triangleCount);
-        p = p->next;
-    } while (p != modelHead);
+    }
     return n;
 }
 
@@ -67,12 +66,10 @@ bool streamTriangles(OutputFile& file) {
     BlockWriter out(file, HEADER + 4);
     SolidMesh mesh;
     unsigned char bytes[SolidMesh::MAX_TRIANGLES * RECORD];
-    const Prm* p = modelHead;
-    do {
-        buildSolidMesh(*p, mesh);
+    for (const Prm& p : modelPrms()) {
+        buildSolidMesh(p, mesh);
         if (!out.put(bytes, records(mesh, bytes))) return false;
-        p = p->next;
-    } while (p != modelHead);
+    }
     return out.flush();
 }
 

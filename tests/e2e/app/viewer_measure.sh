@@ -2,11 +2,13 @@
 # Measuring in a real window, on the blue slab of pick.prz (20 by 10 units) seen along Z: m arms a
 # measurement and asks for a point; two left clicks give their distance and steps in the status line (the
 # expected values are read off the slab's picture: its width on the canvas is 20 units); the button's release
-# keeps the text; the clicks pick nothing; a third click starts anew; a click that cannot reach the ground
-# (the view along X) takes no point; m again stops measuring and a click picks as before.
+# keeps the text; the clicks pick nothing; the points taken and the line between them are drawn over the model
+# in orange; a third click starts anew; a click that cannot reach the ground (the view along X) takes no
+# point and says so; m again stops measuring, its drawing goes, and a click picks as before.
 source "$(dirname "$0")/viewer_lib.sh"
 first_prompt=" Distancia: clique o primeiro ponto "
 second_prompt=" Distancia: clique o segundo ponto "
+no_ground=" Distancia: nao ha chao (z = 0) sob o cursor nesta vista; nenhum ponto marcado "
 start_viewer
 open_model "$fixtures/viewer/pick.prz"
 press z
@@ -47,16 +49,30 @@ distance_near() {
         fail "the status line '$1' does not give about $2 (dx $3, dy $4)"
 }
 
+# orange_pixels: how many pixels of the canvas show the measurement's orange (255, 128, 0) now.
+orange_pixels() {
+    canvas_shot "$work/shot.png"
+    count_colour "$work/shot.png" 255,128,0 12
+}
+
 echo "case: two points" >&2
 press m
 expect_status "$first_prompt" "m"
+(($(orange_pixels) == 0)) || fail "orange before any point was taken"
 measure_click 0.1 0.2 "$second_prompt"
+dot=$(orange_pixels)
+((dot >= 30 && dot <= 100)) || fail "the first point shows $dot orange pixels, not a dot of 8 pixels"
 # from (2, 8) to (14, 3) on the slab (y up on the ground, down on the screen): dx 12, dy -5, 13 apart
 measure_click 0.7 0.7
 distance_near "$(status)" 13 12 -5
+line=$(orange_pixels)
+# the line across 13 of the slab's 20 units, 2 pixels wide: hundreds of pixels more than the two dots
+((line > 2 * dot + 200)) || fail "the two points and their line show $line orange pixels (a dot is $dot)"
+[[ -n "${PRIZMA_E2E_SHOTS:-}" ]] && cp "$work/shot.png" "$PRIZMA_E2E_SHOTS/measured.png"
 
 echo "case: a third click starts anew" >&2
 measure_click 0.5 0.5 "$second_prompt"
+(($(orange_pixels) <= dot + 10)) || fail "the earlier measurement still shows after a third click"
 measure_click 0.5 0.9 # (10, 5) to (10, 1)
 distance_near "$(status)" 4 0 -4
 
@@ -69,7 +85,9 @@ before=$(mark)
 canvas_point 0.5 0.5
 xdotool mousemove "$PX" "$PY" click 1
 wait_idle "$before"
-grep -q '^tk: set ' <(tail -n "+$before" "$work/out") && fail "a click that misses the ground changed a text"
+expect_status "$no_ground" "a click along X"
+grep -q '^tk: set heightval' <(tail -n "+$before" "$work/out") && fail "a click that misses the ground picked"
+(($(orange_pixels) == 0)) || fail "a click that misses the ground drew a point"
 press z
 measure_click 0.0 0.0 "$second_prompt" # the first point, as the click along X did not count
 measure_click 1.0 1.0                  # (0, 10) to (20, 0)
@@ -78,6 +96,7 @@ distance_near "$(status)" 22.36 20 -10
 echo "case: m again picks as before" >&2
 press m
 expect_status " " "m to stop measuring"
+(($(orange_pixels) == 0)) || fail "the measurement's drawing stays after m stopped measuring"
 slab_point 0.25 0.5
 click_canvas "$SX" "$SY"
 [[ "$(height_text)" == "0.25" ]] || fail "a click after measuring shows '$(height_text)', not the slab's 0.25"

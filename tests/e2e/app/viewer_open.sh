@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
 # opened and a file with bad data each give their error box and leave the state the program promises (the
-# status line then says why); a path
-# longer than 255 characters opens; every example model opens, is drawn, and says so in the status line.
+# status line then says why); a path longer than 255 characters opens; a model whose primitives have no area
+# says so in the status line; every example model opens, is drawn, and says so in the status line.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
 open_model "$models/scene.prz"
@@ -61,6 +61,16 @@ mkdir -p "$long"
 cp "$models/shapes.prz" "$long/shapes with a long name.prz"
 ((${#long} > 255)) || fail "the long path is only ${#long} characters"
 open_model "$long/shapes with a long name.prz"
+
+echo "case: a model without area" >&2
+# degenerate.prz reads, but its three primitives have no area (a circle of radius 0, a quadrilateral of
+# coinciding corners, one of corners on a line): the view is empty, and the status line says why.
+choose_file "$fixtures/model/degenerate.prz"
+wait_idle "$LINE_AT" 60
+expect_status " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. " "after a model without area"
+canvas_shot "$work/shot.png"
+(($(count_colour "$work/shot.png" 191,191,191 1) == CANVAS_W * CANVAS_H)) ||
+    fail "a model without area shows something"
 
 echo "case: the examples" >&2
 for model in "$models"/*.prz; do

@@ -7,6 +7,7 @@
 #include "model/model_extent.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "tools/export/glb_plan.h"
 #include "tools/export/glb_writer.h"
@@ -57,9 +58,8 @@ std::uint32_t word(FILE* in) {
 std::uint64_t checkedTriangles() {
     std::uint64_t triangles = 0;
     SolidMesh mesh;
-    const Prm* p = modelHead;
-    do {
-        buildSolidMesh(*p, mesh);
+    for (const Prm& p : modelPrms()) {
+        buildSolidMesh(p, mesh);
         check(mesh.vertexCount > 0 && mesh.vertexCount <= SolidMesh::MAX_VERTICES, "vertex count");
         check(mesh.triangleCount > 0 && mesh.triangleCount <= SolidMesh::MAX_TRIANGLES, "triangle count");
         for (int v = 0; v < mesh.vertexCount; ++v)
@@ -69,8 +69,7 @@ std::uint64_t checkedTriangles() {
             for (unsigned short i : mesh.triangle[t])
                 check(i < mesh.vertexCount, "an index beyond the mesh");
         triangles += static_cast<std::uint64_t>(mesh.triangleCount);
-        p = p->next;
-    } while (p != modelHead);
+    }
     return triangles;
 }
 

@@ -6,6 +6,7 @@
 
 #include "gl/glview/view_canvas_rig.h"
 #include "glview/model_loading.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "unit/model/stream_text.h"
 
@@ -17,12 +18,8 @@ const char* const kShown = "%CREATE.BACK 1\n%SET.GEOM 0 0 10 0 10 8 0 8\n%CREATE
 
 std::vector<Prm*> primitives() {
     std::vector<Prm*> list;
-    if (Prm* p = modelHead) {
-        do {
-            list.push_back(p);
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for (Prm& p : modelPrms())
+        list.push_back(&p);
     return list;
 }
 

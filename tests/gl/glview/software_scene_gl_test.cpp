@@ -90,11 +90,13 @@ TEST_F(SoftwareScene, EveryKindOfSolidLooksAsOpenGLDrawsIt) {
 TEST_F(SoftwareScene, TheSampleModelsLookAsOpenGLDrawsThem) {
     const char* root = std::getenv("PRIZMA_SOURCE_DIR");
     ASSERT_NE(root, nullptr);
-    // flat.prz is left out: its flat primitives overlap in the one plane z = 0
     const struct {
         const char* name;
         const char* leftOut;
-    } models[] = {{"scene.prz", nullptr}, {"overlap.prz", "from below"}, {"shapes.prz", nullptr}};
+    } models[] = {{"scene.prz", nullptr},
+                  {"overlap.prz", "from below"},
+                  {"shapes.prz", nullptr},
+                  {"flat.prz", nullptr}};
     for (const auto& m : models) {
         const std::string path = std::string(root) + "/examples/" + m.name;
         FILE* in = std::fopen(path.c_str(), "r");
@@ -224,7 +226,7 @@ TEST_F(SoftwareScene, TheSnapshotsRasterLeavesThePicturesAlone) {
     loadModelView(MODEL_VIEWS[0], kSize);
     selectedPrm = modelHead->prev; // the back corner of the grid, seen from the front: the window's top
     selectedPrm->selected = 1;
-    setPrmHeight(selectedPrm, 1e4); // up through the top of the window
+    changePrmHeight(selectedPrm, 1e4); // up through the top of the window
     const std::vector<std::uint32_t> before = software();
     prjWidth = kSize;
     prjHeight = kSize;

@@ -18,6 +18,7 @@
 #include "canvas2d/canvas2d.h"
 #include "gl/support/osmesa_context.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/model_drawing.h"
 #include "picture/model_picture.h"
@@ -67,14 +68,12 @@ std::vector<std::uint32_t> renderMesa(OsMesaContext& gl, const SnapshotCamera& c
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const double none[3] = {0, 0, 0};
-    Prm* p = modelHead;
-    do {
-        const long shade = zbShade(none, p->color);
+    for (Prm& p : modelPrms()) {
+        const long shade = zbShade(none, p.color);
         glColor3ub(static_cast<GLubyte>(shade >> 16), static_cast<GLubyte>(shade >> 8),
                    static_cast<GLubyte>(shade));
-        p->drawSolidGL();
-        p = p->next;
-    } while (p != modelHead);
+        p.drawSolidGL();
+    }
     return gl.Pixels();
 }
 

@@ -71,4 +71,26 @@ TEST(Measurement, ArmingAgainStartsOver) {
     EXPECT_EQ(m.AddPoint(0, 0), kSecond);
 }
 
+// What the view draws: the first point alone, both after the second, the new first point alone after a
+// third; nothing once measuring ends.
+TEST(Measurement, KeepsThePointsToDraw) {
+    Measurement m;
+    m.Arm();
+    EXPECT_EQ(m.PointCount(), 0);
+    m.AddPoint(1, 2);
+    ASSERT_EQ(m.PointCount(), 1);
+    EXPECT_EQ(m.PointX(0), 1);
+    EXPECT_EQ(m.PointY(0), 2);
+    m.AddPoint(4, 6);
+    ASSERT_EQ(m.PointCount(), 2);
+    EXPECT_EQ(m.PointX(1), 4);
+    EXPECT_EQ(m.PointY(1), 6);
+    m.AddPoint(-3, 5);
+    ASSERT_EQ(m.PointCount(), 1);
+    EXPECT_EQ(m.PointX(0), -3);
+    EXPECT_EQ(m.PointY(0), 5);
+    m.Leave();
+    EXPECT_EQ(m.PointCount(), 0);
+}
+
 } // namespace

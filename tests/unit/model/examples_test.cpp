@@ -1,6 +1,7 @@
 // The sample models load and show what they are meant to show; each bad model fails the way it is meant to;
 // the large-model generator writes models that load.
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model_text.h"
 
 #include <gtest/gtest.h>
@@ -39,24 +40,14 @@ Loaded load(const std::string& relative) {
 
 // The primitive a click at (x, y) picks: the first one in list order whose base contains the point.
 const Prm* pickAt(double x, double y) {
-    const Prm* p = modelHead;
-    if (!p) return nullptr;
-    do {
-        if (p->isInside(x, y)) return p;
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        if (p.isInside(x, y)) return &p;
+    }
     return nullptr;
 }
 
 size_t modelCount() {
-    size_t n = 0;
-    if (const Prm* p = modelHead) {
-        do {
-            ++n;
-            p = p->next;
-        } while (p != modelHead);
-    }
-    return n;
+    return static_cast<size_t>(modelLength());
 }
 
 class ExamplesTest : public ::testing::Test {
@@ -74,13 +65,11 @@ TEST_F(ExamplesTest, SceneUsesAllSixteenColoursAndSeveralHeights) {
     std::set<long> colors;
     std::set<double> heights;
     std::set<int> kinds;
-    const Prm* p = modelHead;
-    do {
-        colors.insert(p->color);
-        heights.insert(p->height);
-        kinds.insert(p->kind);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        colors.insert(p.color);
+        heights.insert(p.height);
+        kinds.insert(p.kind);
+    }
     EXPECT_EQ(colors.size(), 16u);
     EXPECT_GE(heights.size(), 10u);
     EXPECT_EQ(kinds, (std::set<int>{1, 2}));
@@ -107,11 +96,9 @@ TEST_F(ExamplesTest, ConcaveAndSelfCrossingShapes) {
 
 TEST_F(ExamplesTest, FlatModelHasHeightZeroAndASize) {
     ASSERT_EQ(load("examples/flat.prz").result, 1);
-    const Prm* p = modelHead;
-    do {
-        EXPECT_EQ(p->height, 0.0);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        EXPECT_EQ(p.height, 0.0);
+    }
     double xmin, xmax, ymin, ymax;
     ASSERT_EQ(modelBox(xmin, xmax, ymin, ymax), 1);
     EXPECT_EQ(xmax - xmin, 20.0);
@@ -191,11 +178,9 @@ TEST_F(ExamplesTest, GeneratorWritesModelsThatLoad) {
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(modelCount(), 1001u);
     std::set<int> kinds;
-    const Prm* p = modelHead;
-    do {
-        kinds.insert(p->kind);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        kinds.insert(p.kind);
+    }
     EXPECT_EQ(kinds, (std::set<int>{1, 2}));
 }
 

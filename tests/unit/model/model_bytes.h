@@ -5,6 +5,7 @@
 
 #include "model/circ.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 
 #include <string>
@@ -12,20 +13,17 @@
 inline std::string modelBytes() {
     std::string out;
     auto add = [&out](const void* p, size_t n) { out.append(static_cast<const char*>(p), n); };
-    const Prm* p = modelHead;
-    if (!p) return out;
-    do {
-        add(&p->kind, sizeof p->kind);
-        add(&p->color, sizeof p->color);
-        add(&p->height, sizeof p->height);
-        if (const Circ* c = dynamic_cast<const Circ*>(p)) {
+    for (const Prm& p : modelPrms()) {
+        add(&p.kind, sizeof p.kind);
+        add(&p.color, sizeof p.color);
+        add(&p.height, sizeof p.height);
+        if (const Circ* c = dynamic_cast<const Circ*>(&p)) {
             add(&c->cx, sizeof c->cx);
             add(&c->cy, sizeof c->cy);
             add(&c->radius, sizeof c->radius);
-        } else if (const Quad* q = dynamic_cast<const Quad*>(p)) {
+        } else if (const Quad* q = dynamic_cast<const Quad*>(&p)) {
             add(q->vtx, sizeof q->vtx);
         }
-        p = p->next;
-    } while (p != modelHead);
+    }
     return out;
 }

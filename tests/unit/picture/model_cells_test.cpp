@@ -11,6 +11,7 @@
 
 #include "model/circ.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 #include "picture/model_cells.h"
 #include "zbuffer/projection.h"
@@ -90,13 +91,11 @@ protected:
         primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
         std::vector<Prm*> sorted = drawn;
         std::sort(sorted.begin(), sorted.end());
-        Prm* p = modelHead;
-        do {
-            if (!std::binary_search(sorted.begin(), sorted.end(), p)) {
-                EXPECT_FALSE(reachesView(*p)) << name << ": primitive " << modelIndexOf(p) << " was left out";
+        for (Prm& p : modelPrms()) {
+            if (!std::binary_search(sorted.begin(), sorted.end(), &p)) {
+                EXPECT_FALSE(reachesView(p)) << name << ": primitive " << modelIndexOf(&p) << " was left out";
             }
-            p = p->next;
-        } while (p != modelHead);
+        }
         return drawn.size();
     }
 };
@@ -168,10 +167,10 @@ TEST_F(ModelCells, APrimitiveThatGrowsIntoTheViewIsDrawn) {
     // no word of a change to the model: each is followed, and the first stays in view after the second
     Prm* other = middle->next->next;
     Prm* third = other->next->next;
-    setPrmHeight(other, 270);
+    changePrmHeight(other, 270);
     primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), other), 1);
-    setPrmHeight(third, 275);
+    changePrmHeight(third, 275);
     primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), other), 1) << "the first raised primitive vanished";
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), third), 1);

@@ -19,6 +19,7 @@
 #include "canvas2d/canvas2d.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/model_drawing.h"
 #include "picture/model_picture.h"
@@ -83,8 +84,8 @@ TEST_F(PictureHashes, SampleModels) {
         {"examples/shapes.prz", 640, 480, kCorner, false, {0xb2d52f10a58f961aull, 0xf80cd5481e8754a5ull}},
         {"examples/overlap.prz", 800, 600, kFront, true, {0x701fae7d427878ecull, 0x27d8b1523ada9254ull}},
         {"examples/overlap.prz", 1, 1, kFront, true, {0x1c286b4d61a04bfeull, 0x315446a086a23133ull}},
-        {"examples/flat.prz", 800, 600, kFront, true, {0xfcda9dee31599d4aull, 0xed63ffc79800c51ull}},
-        {"examples/flat.prz", 333, 177, kAbove, true, {0x57ab7b4c6f056eb3ull, 0x61f994647fb91c10ull}},
+        {"examples/flat.prz", 800, 600, kFront, true, {0x7107e8a30066ea1full, 0xfde84a465599e8cdull}},
+        {"examples/flat.prz", 333, 177, kAbove, true, {0x5942816669d2409aull, 0x33aa8221afc9b673ull}},
     };
     const char* root = std::getenv("PRIZMA_SOURCE_DIR");
     for (const Case& c : cases) {
@@ -286,11 +287,9 @@ SnapshotCamera pinnedCallsCamera(int width, int height) {
     double boxMin[3] = {0, 0, 0}, boxMax[3] = {1, 1, 1};
     modelBox(boxMin[0], boxMax[0], boxMin[1], boxMax[1]);
     double tallest = 0.0;
-    const Prm* p = modelHead;
-    do {
-        tallest = std::fmax(tallest, p->height);
-        p = p->next;
-    } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        tallest = std::fmax(tallest, p.height);
+    }
     boxMax[2] = std::fmax(tallest, std::fmax(boxMax[0] - boxMin[0], boxMax[1] - boxMin[1]));
     return fitSnapshotCamera(boxMin, boxMax, kFront, true, 30.0, double(width) / height);
 }
