@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/circ.h"
+#include "model/height_history.h"
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/quad.h"
@@ -183,6 +184,28 @@ TEST_F(ModelCells, APrimitiveThatGrowsIntoTheViewIsDrawn) {
     primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front(), added);
+}
+
+// An undo that raises a primitive back into the view, after the cells were made with its lowered height: the
+// history's change reaches the cells as the valuator's does.
+TEST_F(ModelCells, AnUndoThatRaisesAPrimitiveIntoTheViewIsFollowed) {
+    load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
+    Prm* middle = modelHead;
+    for (int i = 0; i < kSide * 50 + 50; ++i)
+        middle = middle->next;
+    middle->height = 260; // as read
+    const double read = middle->height;
+    middle->height = 1; // lowered, a step of the history
+    heightHistory.record(middle, read);
+    modelChanged(); // the cells made anew, with the lowered height
+    std::vector<Prm*> drawn;
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
+    ASSERT_EQ(std::count(drawn.begin(), drawn.end(), middle), 0);
+    HeightStep step;
+    ASSERT_TRUE(heightHistory.undo(step));
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), middle), 1) << "the undone height is in the cells";
+    heightHistory.clear();
 }
 
 TEST_F(ModelCells, APrimitiveThatIsNotANumberIsAlwaysDrawn) {
