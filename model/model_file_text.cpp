@@ -10,6 +10,7 @@
 #include <ctime>
 #include <new>
 
+#include "model/bound_text.h"
 #include "model/file_version.h"
 
 const char* const MODEL_FILE_NOT_REGULAR = "not a regular file";
@@ -117,7 +118,10 @@ ModelFault readModelFile(const char* path, const std::function<ModelFault(FILE*)
     if (!fault.ok()) return fault;
     FILE* stream = textStream(text);
     if (!stream) return {ModelFaultKind::Memory, kNoMemory};
-    fault = read(stream);
+    {
+        const BoundText bound(stream, text.data(), text.size()); // the reader parses the text itself
+        fault = read(stream);
+    }
     std::fclose(stream);
     return fault;
 }
