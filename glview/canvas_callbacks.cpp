@@ -89,7 +89,7 @@ void onCanvasRedraw(void*) {
     if (!inSelectionPass()) drawMeasurementGL(measurement);
     drawAxesTriad(fontListBase);
     if (const char* fault = takeModelDrawingFault()) {
-        showStatusNotice(fault);
+        showStatusNotice(tkText(fault));
         if (!modelHead) vgl_post_redraw(viewCanvas); // the model given up: the key list in its place
     }
 }

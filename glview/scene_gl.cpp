@@ -13,6 +13,7 @@
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/prm.h"
+#include "toolkit/tk_text.h"
 
 long instancedModelMinimum = INSTANCED_MODEL_MINIMUM;
 
@@ -25,8 +26,9 @@ bool pictureRefused = false; // the software picture had no memory: not tried ag
 const char* fault = nullptr; // why the model is not drawn as it was, once; null: nothing to tell
 
 const char* const kNoMemoryForPicture =
-    "Memoria insuficiente para a imagem do modelo; o modelo e desenhado pelo OpenGL.";
-const char* const kNoMemoryForModel = "Memoria insuficiente para desenhar o modelo; o modelo foi descartado.";
+    N_("Memoria insuficiente para a imagem do modelo; o modelo e desenhado pelo OpenGL.");
+const char* const kNoMemoryForModel =
+    N_("Memoria insuficiente para desenhar o modelo; o modelo foi descartado.");
 
 // Drains OpenGL's errors; true when one of them said it had no memory.
 bool outOfMemory() {

@@ -42,6 +42,7 @@ void refreshModelList(const Prm* a, const Prm* b);
 // A software picture that has no memory is given up for the model, which is then drawn by OpenGL; where
 // OpenGL has no memory for its lists either, the model is given up (the canvas shows the key list).
 void drawModelScene(bool twoThreads);
-// Why the model is no longer drawn as it was (a text for the status line), once; null: nothing to tell.
+// Why the model is no longer drawn as it was (a text for the status line, its message id: tk_text.h), once;
+// null: nothing to tell.
 const char* takeModelDrawingFault();
 bool helpOverlayWanted(); // no model, or the help flag set: the redraw shows the key list instead
