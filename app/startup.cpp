@@ -55,6 +55,7 @@ void registerCallbacks() {
     tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
+    tkSetFunction("drvCloseMain", drvCloseMain);
     tkSetFunction("drvHeightKey", drvHeightKey);
     snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
 }
@@ -143,6 +144,7 @@ int runPrizma(int* argc, char*** argv) {
     tkMap(mainDialog);
     tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
+    tkSetAttribute(mainDialog, "CLOSE_CB", "drvCloseMain");    // closing it asks about unsaved heights
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);
