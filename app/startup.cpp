@@ -88,7 +88,7 @@ bool keepsContract() {
         std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is not inside \"%s\"\n", file, breach.line,
                      breach.column, name, breach.within.c_str());
         std::snprintf(messageBuffer, sizeof messageBuffer,
-                      "\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n", name, file,
+                      tkText("\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n"), name, file,
                       breach.within.c_str());
         break;
     case TkBreachKind::UnknownCallback:
