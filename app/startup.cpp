@@ -26,19 +26,55 @@ void alarmAndClose() {
     tkClose();
 }
 
-// Looks the four elements up in order; on a missing one says which and returns false.
-bool bindElements() {
-    static const char* const names[] = {"main", "topmsg", "datascreen", "heightval"};
-    TkElement** handles[] = {&mainDialog, &statusLabel, &glCanvasElement, &heightText};
-    for (int i = 0; i < 4; ++i) {
-        *handles[i] = tkGetHandle(names[i]);
-        if (*handles[i]) continue;
-        std::fprintf(stderr, "prizma: %s has no element named \"%s\"\n", kDescriptionFile, names[i]);
-        std::snprintf(messageBuffer, sizeof messageBuffer, "\n O elemento \"%s\" nao existe em %s. \n",
-                      names[i], kDescriptionFile);
-        return false;
+// The elements the program binds to, in the order it looks them up, with the kind each must have.
+const TkNeed kNeeds[] = {
+    {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
+
+// The named callbacks the description may bind to.
+void registerCallbacks() {
+    tkSetFunction("drvSetHeightFac", drvSetHeightFac);
+    tkSetFunction("drvKeyCrtl", drvKeyCrtl);
+    tkSetFunction("drvDropFile", drvDropFile);
+    tkSetFunction("drvHeightKey", drvHeightKey);
+}
+
+// Whether the description keeps its contract: the four elements of their kinds, and no callback name the
+// program does not register. On a breach, says which on standard error and in messageBuffer, for the alarm.
+bool keepsContract() {
+    const TkBreach breach = tkCheckDescription(kNeeds, sizeof kNeeds / sizeof kNeeds[0]);
+    const char* const file = kDescriptionFile;
+    const char* const name = breach.name.c_str();
+    switch (breach.what) {
+    case TkBreachKind::None:
+        return true;
+    case TkBreachKind::Missing:
+        std::fprintf(stderr, "prizma: %s has no element named \"%s\"\n", file, name);
+        std::snprintf(messageBuffer, sizeof messageBuffer, "\n O elemento \"%s\" nao existe em %s. \n", name,
+                      file);
+        break;
+    case TkBreachKind::WrongKind:
+        std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is a %s, not a %s\n", file, breach.line, breach.column,
+                     name, breach.found.c_str(), breach.kind.c_str());
+        std::snprintf(messageBuffer, sizeof messageBuffer,
+                      "\n O elemento \"%s\" de %s e um %s; o programa precisa de um %s. \n", name, file,
+                      breach.found.c_str(), breach.kind.c_str());
+        break;
+    case TkBreachKind::UnknownCallback:
+        std::fprintf(stderr, "prizma: %s:%d:%d: %s names \"%s\", which the program does not register\n", file,
+                     breach.line, breach.column, breach.attribute.c_str(), name);
+        std::snprintf(messageBuffer, sizeof messageBuffer,
+                      "\n A acao \"%s\" (%s) de %s nao existe no programa. \n", name,
+                      breach.attribute.c_str(), file);
+        break;
     }
-    return true;
+    return false;
+}
+
+// Looks the four elements up, in order; keepsContract has found them all.
+void bindElements() {
+    TkElement** handles[] = {&mainDialog, &statusLabel, &glCanvasElement, &heightText};
+    for (int i = 0; i < 4; ++i)
+        *handles[i] = tkGetHandle(kNeeds[i].name);
 }
 
 // The view canvas on the GL canvas element, with the default interaction handlers (manipulation current),
@@ -72,15 +108,13 @@ int runPrizma(int* argc, char*** argv) {
         alarmAndClose();
         return 1;
     }
-    if (!bindElements()) {
+    registerCallbacks(); // before the check, which asks for every callback name the description uses
+    if (!keepsContract()) {
         alarmAndClose();
         return 1;
     }
+    bindElements();
     tkMap(mainDialog);
-    tkSetFunction("drvSetHeightFac", drvSetHeightFac);
-    tkSetFunction("drvKeyCrtl", drvKeyCrtl);
-    tkSetFunction("drvDropFile", drvDropFile);
-    tkSetFunction("drvHeightKey", drvHeightKey);
     tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
 

@@ -1,5 +1,6 @@
 // tk_callbacks.cpp - registration of named callbacks and the idle action.
 #include "toolkit/tk_callbacks.h"
+#include "toolkit/tk_description_check.h"
 
 #include <FL/Fl.H>
 
@@ -43,6 +44,11 @@ void store(const char* name, F fn) {
 }
 
 } // namespace
+
+bool tkCallbackFits(const std::string& attribute, const std::string& name) {
+    const TkAnyCallback* callback = tkFindCallback(name.c_str());
+    return callback && static_cast<int>(callback->index()) == tkActionSignature(attribute);
+}
 
 const TkAnyCallback* tkFindCallback(const char* name) {
     auto it = table().find(name);

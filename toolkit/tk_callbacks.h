@@ -8,6 +8,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include <string>
 #include <variant>
 
 using TkAnyCallback = std::variant<std::monostate, TkActionCb, TkKeyCb, TkValueCb, TkSizeCb, TkButtonCb,
@@ -42,3 +43,6 @@ int tkCall(TkElement* element, const char* attribute, Args... args) {
 }
 
 void tkClearCallbacks(); // forgets every name and switches the idle action off
+// Whether the name is registered with the signature the action attribute calls it with (tkCall would call
+// it); false for an attribute that names no callback.
+bool tkCallbackFits(const std::string& attribute, const std::string& name);

@@ -122,14 +122,3 @@ const char* tkFindAttribute(const TkElement* element, const char* name) {
     auto it = element->attributes.find(name);
     return it == element->attributes.end() ? nullptr : it->second.c_str();
 }
-
-bool tkParseSize(const char* text, int* width, int* height) {
-    if (!text) return false;
-    int w = 0, h = 0;
-    if (std::sscanf(text, "%dx%d", &w, &h) != 2) {
-        if (std::sscanf(text, "x%d", &h) != 1 && std::sscanf(text, "%d", &w) != 1) return false;
-    }
-    *width = std::max(0, w);
-    *height = std::max(0, h);
-    return *width > 0 || *height > 0;
-}

@@ -6,6 +6,8 @@
 // whose element was destroyed simply finds nothing.
 #pragma once
 
+#include "toolkit/tk_description_check.h" // tkParseSize
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,4 +42,3 @@ TkElement* tkElementOfWidget(const Fl_Widget* widget);    // null when the widge
 TkElement* tkDialogOf(TkElement* element);                // the top of its parent chain
 bool tkIsMapped(const TkElement* element);                // its dialog's widgets exist
 const char* tkFindAttribute(const TkElement* element, const char* name); // stored value or null
-bool tkParseSize(const char* text, int* width, int* height); // "WxH" (either side may be empty), true if any

@@ -6,6 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -31,9 +32,17 @@ TkSize kindSize(TkElement* element) {
     }
 }
 
+// A number of pixels from 0 to TK_MAX_SIZE (a larger one is cut to it).
 int intAttribute(TkElement* element, const char* name, int fallback) {
     const char* value = tkFindAttribute(element, name);
-    return value ? std::max(0, std::atoi(value)) : fallback;
+    if (!value) return fallback;
+    const long number = std::strtol(value, nullptr, 10); // saturates at LONG_MAX
+    return static_cast<int>(std::clamp<long>(number, 0, TK_MAX_SIZE));
+}
+
+// A sum of sizes, cut to TK_MAX_SIZE: no layout is larger than a window can be.
+int side(long pixels) {
+    return static_cast<int>(std::min<long>(pixels, TK_MAX_SIZE));
 }
 
 TkSize margin(TkElement* box) {
@@ -49,15 +58,17 @@ bool isVertical(TkElement* box) {
 TkSize boxSize(TkElement* box) {
     const bool vertical = isVertical(box);
     const int gap = intAttribute(box, "GAP", 0);
-    int along = 0, across = 0;
+    long along = 0;
+    int across = 0;
     for (size_t i = 0; i < box->children.size(); ++i) {
         TkSize s = tkNaturalSize(box->children[i]);
         along += (vertical ? s.height : s.width) + (i ? gap : 0);
         across = std::max(across, vertical ? s.width : s.height);
     }
+    along = std::min<long>(along, TK_MAX_SIZE); // the sum stays small whatever the number of children
     TkSize m = margin(box);
-    return vertical ? TkSize{across + 2 * m.width, along + 2 * m.height}
-                    : TkSize{along + 2 * m.width, across + 2 * m.height};
+    return vertical ? TkSize{side(across + 2L * m.width), side(along + 2L * m.height)}
+                    : TkSize{side(along + 2L * m.width), side(across + 2L * m.height)};
 }
 
 } // namespace
@@ -116,7 +127,8 @@ void tkLayoutChildren(TkElement* box, int x, int y, int width, int height) {
     const int innerAlong = (vertical ? height - 2 * m.height : width - 2 * m.width);
     const int innerAcross = (vertical ? width - 2 * m.width : height - 2 * m.height);
     // natural room along the box, and how many children share what is left
-    int natural = 0, sharers = 0;
+    long natural = 0;
+    int sharers = 0;
     for (size_t i = 0; i < box->children.size(); ++i) {
         TkElement* child = box->children[i];
         TkSize s = tkNaturalSize(child);
@@ -125,7 +137,7 @@ void tkLayoutChildren(TkElement* box, int x, int y, int width, int height) {
         natural += (vertical ? s.height : s.width) + (i ? gap : 0);
         sharers += (vertical ? v : h) ? 1 : 0;
     }
-    int extra = innerAlong - natural;
+    int extra = innerAlong - side(natural);
     int pos = vertical ? y + m.height : x + m.width;
     for (TkElement* child : box->children) {
         TkSize s = tkNaturalSize(child);
@@ -138,6 +150,7 @@ void tkLayoutChildren(TkElement* box, int x, int y, int width, int height) {
             --sharers;
             along = std::max(1, along + share);
         }
+        along = std::max(1, std::min(along, innerAlong)); // no child beyond its box, however large its size
         int across = (vertical ? h : v) ? innerAcross : std::min(vertical ? s.width : s.height, innerAcross);
         across = std::max(1, across);
         int offset = vertical ? 0 : (innerAcross - across) / 2; // rows centre their children vertically
@@ -147,7 +160,7 @@ void tkLayoutChildren(TkElement* box, int x, int y, int width, int height) {
             else
                 child->widget->resize(pos, y + m.height + offset, along, across);
         }
-        pos += along + gap;
+        pos = side(static_cast<long>(pos) + along + gap); // children past the box's end stay past it
     }
 }
 

@@ -1,8 +1,11 @@
 // tk_load.cpp - loading description files into elements.
+#include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_description.h"
 #include "toolkit/tk_element.h"
 #include "toolkit/toolkit.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +17,8 @@
 
 namespace {
 
-std::string loadError; // the text tkLoad returned last
+std::string loadError;    // the text tkLoad returned last
+TkDescription lastLoaded; // the description tkLoad or tkLoadBuffer built last, for tkCheckDescription
 
 TkKind kindOf(const std::string& kind) {
     if (kind == "dialog") return TkKind::Dialog;
@@ -64,6 +68,7 @@ const char* parseAndBuild(const char* fileName, const std::string& text) {
     }
     for (const auto& element : description.elements)
         makeElement(*element, nullptr);
+    lastLoaded = std::move(description);
     return nullptr;
 }
 
@@ -81,19 +86,35 @@ std::vector<std::string> placesNearExecutable(const char* fileName) {
     return {folder + fileName, folder + "../share/" + name + "/" + fileName};
 }
 
+// Why a file of that kind is no description file, or null for a regular file.
+const char* kindFault(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return nullptr;
+    return S_ISDIR(status.st_mode) ? "a folder, not a description file" : "not a regular file";
+}
+
 // Reads at most one byte more than the parser accepts, so that a huge file is refused without being read.
-bool readFile(const std::string& path, std::string* text, int* error) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *error = errno;
-        return false;
-    }
+// Only a regular file: its kind is tested before it is opened (a named pipe would block start-up for good),
+// and it is opened without blocking all the same, in case another file takes the name in between. Null, or
+// why the file cannot be read.
+const char* readFile(const std::string& path, std::string* text) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return std::strerror(errno);
+    if (const char* why = kindFault(status)) return why;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    const char* why = fstat(fd, &status) != 0 ? std::strerror(errno) : kindFault(status);
     text->resize(TK_DESC_MAX_BYTES + 1);
-    size_t n = std::fread(&(*text)[0], 1, text->size(), file);
-    *error = std::ferror(file) ? EIO : 0;
-    std::fclose(file);
-    text->resize(n);
-    return *error == 0;
+    size_t filled = 0;
+    while (!why && filled < text->size()) {
+        const ssize_t n = read(fd, &(*text)[filled], text->size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        if (n <= 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    close(fd);
+    text->resize(filled);
+    return why;
 }
 
 } // namespace
@@ -112,9 +133,8 @@ const char* tkLoad(const char* fileName) {
         }
     }
     std::string text;
-    int error = 0;
-    if (!readFile(path, &text, &error)) {
-        loadError = std::string(fileName) + ": " + std::strerror(error);
+    if (const char* why = readFile(path, &text)) {
+        loadError = std::string(fileName) + ": " + why;
         return loadError.c_str();
     }
     return parseAndBuild(fileName, text);
@@ -123,4 +143,8 @@ const char* tkLoad(const char* fileName) {
 const char* tkLoadBuffer(const char* text) {
     if (!text) text = "";
     return parseAndBuild("(buffer)", text);
+}
+
+TkBreach tkCheckDescription(const TkNeed* needs, std::size_t count) {
+    return tkDescriptionBreach(lastLoaded, needs, count, tkCallbackFits);
 }

@@ -14,6 +14,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Slider.H>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -92,8 +93,14 @@ TkDialogWindow* buildDialog(TkElement* dialog) {
         if (given > 0) w = given;
         if (givenH > 0) h = givenH;
     }
-    if (w < 1) w = 1;
-    if (h < 1) h = 1;
+    // A dialog fits on the screen, whatever its description asks: X refuses a window beyond its limits, and
+    // the GL canvas inside would follow the window's size into the driver.
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    w = std::clamp(w, 1, std::max(1, sw));
+    h = std::clamp(h, 1, std::max(1, sh));
+    natural.width = std::min(natural.width, w); // the smallest size the window may be given
+    natural.height = std::min(natural.height, h);
     auto* window = new TkDialogWindow(w, h, tkFindAttribute(dialog, "TITLE"));
     tkBindWidget(dialog, window);
     window->begin();

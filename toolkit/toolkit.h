@@ -31,6 +31,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "toolkit/tk_description_check.h"
+
 // An element of a dialog: dialog, box, label, text, valuator, canvas, GL canvas, file dialog.
 struct TkElement;
 
@@ -50,11 +52,17 @@ void tkClose();                      // destroys every element; safe to call twi
 
 // ---- Description file and element look-up --------------------------------------------------------------
 // Loads a description file. A relative name is looked for in the working directory, then beside the
-// executable, then in ../share/<executable's name>/ from the executable's folder. Returns null on success,
-// otherwise an error text naming line and column (valid until the next tkLoad).
+// executable, then in ../share/<executable's name>/ from the executable's folder. Only a regular file is read
+// (a named pipe never blocks: "not a regular file"; a folder: "a folder, not a description file"). Returns
+// null on success, otherwise an error text naming the file and the reason, with line and column for a text
+// the parser does not accept (valid until the next tkLoad).
 const char* tkLoad(const char* fileName);
 const char* tkLoadBuffer(const char* text); // the same, from text in memory
 TkElement* tkGetHandle(const char* name);   // element the description named, or null
+// The description loaded last against what the program needs of it (tk_description_check.h): the elements
+// it names with their kinds, and a registered callback, of the signature the attribute calls, for every
+// callback name the description uses. Call it once the program's callbacks are registered.
+TkBreach tkCheckDescription(const TkNeed* needs, std::size_t count);
 
 // ---- Creating elements in code -------------------------------------------------------------------------
 TkElement* tkFileDlg();                  // a file dialog, shown with tkPopup
