@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/key_commands.h"
+#include "app/model_open.h"
 #include "glview/picking.h"
 #include "glview/view_elements.h"
 #include "toolkit/tk_keys.h"
@@ -39,9 +40,10 @@ int drvHeightKey(TkElement* field, int key) {
     if (key != TK_K_CR && key != TK_K_ESC) return TK_DEFAULT; // typed into the field
     double value = 0.0;
     if (key == TK_K_CR) {
-        if (parseHeightText(tkGetAttribute(field, "VALUE"), value))
-            setSelectedHeight(value, viewCanvas);
-        else
+        if (parseHeightText(tkGetAttribute(field, "VALUE"), value)) {
+            setSelectedHeight(value, viewCanvas); // one step of the height history
+            showModelTitle();
+        } else
             tkErrorMessage(kBadHeight);
     }
     tkSetFocus(glCanvasElement);

@@ -9,7 +9,10 @@
 //   f, r          reset the view                 o        parallel projection
 //   p             conic view of the whole model  x, y, z  parallel views along the axes
 //   m             measure between two left clicks on the ground, or stop measuring (canvas_callbacks.h)
-// Only the lower-case codes act for f, r, o, p, x, y, z and m; every other code does nothing.
+//   Ctrl+G        save the model (model_save.h)    e        the axes triad on / off (axes_triad.h)
+//   u             undo a height change             U        redo it (height_edits.h)
+// Ctrl+Q, like Ctrl+O, first asks about unsaved heights (mayDiscardChanges) and stays on "Cancelar".
+// Only the lower-case codes act for f, r, o, p, x, y, z, m and e; every other code does nothing.
 #pragma once
 
 struct TkElement;

@@ -15,7 +15,7 @@ bool keepModelPath(const char* path) {
 
 bool chooseModelFile(const char* mode, std::string& path) {
     std::strcpy(fileNameBuffer, "*.*");
-    path = tkChooseFile({std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE", "Prizma: Dialogo para selecionar arquivo",
-                         "*.*", fileNameBuffer, nullptr});
+    path = tkChooseFile({std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE",
+                         "Prizma: Dialogo para selecionar arquivo", "*.*", fileNameBuffer, nullptr});
     return !path.empty(); // empty: cancelled
 }

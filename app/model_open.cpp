@@ -7,9 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_elements.h"
 #include "app/model_file.h"
+#include "app/window_title.h"
 #include "glview/model_loading.h"
 #include "glview/view_elements.h"
+#include "model/height_history.h"
 #include "model/model_area.h"
 #include "model/model_fault.h"
 #include "model/model_file_text.h"
@@ -21,20 +24,42 @@ const char* const statusModelReloaded = " Arquivo relido: use o mouse para manip
 const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
 const char* const statusFileChanging = " O arquivo continua mudando: o modelo anterior foi mantido. ";
 const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
+const char* const statusFileChangedKept =
+    " O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ";
 const char* const statusNoArea = " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ";
 
 namespace {
 
 const char* const kCannotOpen = "\n Nao foi possivel abrir arquivo! \n";
 const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
+const char* const kSavedStatus = " Modelo salvo: ";
 
 // The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
 std::string watchedPath;
 
-// The file's name without its folders: a whole path would push the reason out of the narrow status line.
-const char* baseName(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
+// Which file a path names and what it holds, as far as a change would show: the file the program saved last.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+};
+FileStamp ownSave;
+
+FileStamp stampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return stamp;
+}
+
+bool sameStamp(const FileStamp& a, const FileStamp& b) {
+    return a.size >= 0 && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 // The status line after a model was read: `read`, or the word that nothing will show.
@@ -53,8 +78,14 @@ bool fileIsGone(const char* path) {
 }
 
 // The watched file changed and settled: read it again, keeping the model on a failure. A file that is gone
-// leaves the model and the picture as they are.
+// leaves the model and the picture as they are; so does a change while heights are unsaved. The program's
+// own save is no change.
 void reloadWatchedFile() {
+    if (sameStamp(stampOf(watchedPath), ownSave)) return;
+    if (heightHistory.unsaved()) {
+        tkSetAttribute(statusLabel, "TITLE", statusFileChangedKept);
+        return;
+    }
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
     if (fault.ok()) {
@@ -68,7 +99,16 @@ void reloadWatchedFile() {
         const std::string said = statusReloadFailed;
         showStatusNotice((said.substr(1, said.size() - 2) + " " + faultText(path, fault)).c_str());
     }
+    showModelTitle();
     vgl_post_redraw(viewCanvas);
+}
+
+// The shown model's file becomes path ("": none), watched for changes.
+void watch(const std::string& path) {
+    watchedPath = path;
+    ownSave = FileStamp{};
+    tkWatchFile(watchedPath.empty() ? nullptr : watchedPath.c_str(), reloadWatchedFile);
+    showModelTitle();
 }
 
 // The file could not be opened or read as one version: the model stays, and the status line says why.
@@ -79,13 +119,33 @@ void showCannotOpen(const char* path, const ModelFault& fault) {
 
 // The reader or the fit failed: what is left of the model is shown, and the status line says why and where.
 void showBadData(const ModelFault& fault) {
-    tkWatchFile(nullptr, nullptr);
+    watch("");
     tkErrorMessage(kBadData);
     showStatusNotice(faultText(fileNameBuffer, fault).c_str());
     vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
 }
 
 } // namespace
+
+const std::string& shownModelPath() {
+    return watchedPath;
+}
+
+void showModelTitle() {
+    static std::string shown = "Prizma"; // the description's title
+    const std::string title = windowTitle(watchedPath, heightHistory.unsaved());
+    if (title == shown) return;
+    shown = title;
+    tkSetAttribute(mainDialog, "TITLE", shown.c_str());
+}
+
+void noteModelSaved(const std::string& path) {
+    if (path != watchedPath) watch(path);
+    ownSave = stampOf(path);
+    showModelTitle();
+    const std::string status = kSavedStatus + std::string(baseName(path.c_str())) + " ";
+    tkSetAttribute(statusLabel, "TITLE", status.c_str());
+}
 
 void openModelAt(const char* path) {
     if (!keepModelPath(path))
@@ -97,14 +157,6 @@ void openModelAt(const char* path) {
     });
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
-    watchedPath = fileNameBuffer;
-    tkWatchFile(watchedPath.c_str(), reloadWatchedFile);
+    watch(fileNameBuffer);
     tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelRead));
-}
-
-int drvDropFile(TkElement*, const char* path, int index) {
-    if (index != 0) return TK_DEFAULT;
-    tkSetAttribute(statusLabel, "TITLE", statusBlank);
-    openModelAt(path);
-    return TK_DEFAULT;
 }

@@ -17,20 +17,27 @@
 // and the status line says whether the reload read (statusModelReloaded), found the file changing all the time
 // (statusFileChanging), or failed and kept the last good model (statusReloadFailed, followed by the file's
 // name and the reason); a file deleted or moved away leaves the model and the view as they are and says so
-// (statusFileGone). A load that fails stops the watch (what is left is no file's model).
+// (statusFileGone). While some height differs from the file, a change keeps the model and its edits and says
+// so (statusFileChangedKept); the file the program itself saved last is no change. The shown model's file is
+// named in the window's title (window_title.h). A load that fails stops the watch (what is left is no file's
+// model).
 #pragma once
 
-struct TkElement;
+#include <string>
 
-extern const char* const statusModelReloaded; // " Arquivo relido: ..."
-extern const char* const statusReloadFailed;  // " Erro ao reler o arquivo: ..."
-extern const char* const statusFileChanging;  // " O arquivo continua mudando: ..."
-extern const char* const statusFileGone;      // " O arquivo nao existe mais: ..."
+extern const char* const statusModelReloaded;   // " Arquivo relido: ..."
+extern const char* const statusReloadFailed;    // " Erro ao reler o arquivo: ..."
+extern const char* const statusFileChanging;    // " O arquivo continua mudando: ..."
+extern const char* const statusFileChangedKept; // " O arquivo mudou no disco: ..."
+extern const char* const statusFileGone;        // " O arquivo nao existe mais: ..."
 // After a load or a reload of a model whose primitives all lack area (model_area.h), in place of the texts
 // of a model read: " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. "
 extern const char* const statusNoArea;
 
 void openModelAt(const char* path); // Ctrl+O with the path chosen: error boxes, status line, fitted view
-// The main dialog's "DROPFILES_CB", registered as "drvDropFile": the status line cleared, then the first
-// dropped file opened with openModelAt (further files of the same drop are left alone). TK_DEFAULT.
-int drvDropFile(TkElement* dialog, const char* path, int index);
+
+const std::string& shownModelPath(); // the shown model's file, or "" when the model is no file's
+// The model was just written to path: that file is the shown model's now (title, watch), and the file found
+// there is the program's own until it changes again. The status line says so.
+void noteModelSaved(const std::string& path);
+void showModelTitle(); // the title for the shown file and whether its heights are saved

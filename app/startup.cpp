@@ -2,10 +2,14 @@
 #include "app/startup.h"
 
 #include "app/app_elements.h"
+#include "app/file_commands.h"
 #include "app/height_field.h"
 #include "app/key_commands.h"
 #include "app/model_open.h"
+#include "app/model_save.h"
+#include "app/usage.h"
 #include "glview/canvas_callbacks.h"
+#include "snapshot/snapshot_window.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -30,12 +34,27 @@ void alarmAndClose() {
 const TkNeed kNeeds[] = {
     {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
 
+// The valuator's callbacks; the title then says whether heights are unsaved.
+int onHeightFactor(TkElement* element, double value) {
+    drvSetHeightFac(element, value);
+    showModelTitle();
+    return TK_DEFAULT;
+}
+
+int onHeightDone(TkElement* element) {
+    drvHeightDone(element);
+    showModelTitle();
+    return TK_DEFAULT;
+}
+
 // The named callbacks the description may bind to.
 void registerCallbacks() {
-    tkSetFunction("drvSetHeightFac", drvSetHeightFac);
+    tkSetFunction("drvSetHeightFac", onHeightFactor);
+    tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
     tkSetFunction("drvHeightKey", drvHeightKey);
+    snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
 }
 
 // Whether the description keeps its contract: the four elements of their kinds, and no callback name the
@@ -97,6 +116,10 @@ void openModelArgument(int argc, char** argv) {
 } // namespace
 
 int runPrizma(int* argc, char*** argv) {
+    if (wantsUsage(*argc, *argv)) {
+        std::fputs(viewerUsage(), stdout);
+        return 0;
+    }
     if (tkOpen(argc, argv) != 0) {
         std::fprintf(stderr, "prizma: cannot open the display\n");
         return 1;

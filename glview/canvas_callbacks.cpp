@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "glview/axes_triad.h"
+#include "glview/height_edits.h"
 #include "glview/help_overlay.h"
 #include "glview/measurement.h"
 #include "glview/measurement_gl.h"
@@ -83,6 +85,7 @@ void onCanvasRedraw(void*) {
     }
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
     if (!inSelectionPass()) drawMeasurementGL(measurement);
+    drawAxesTriad(fontListBase);
 }
 
 void showStatusNotice(const char* text) {
@@ -123,6 +126,12 @@ void onCanvasButton(int button, int pressed, float x, float y, void*) {
 void onCanvasMotion(int, float, float, void*) {}
 
 int drvSetHeightFac(TkElement*, double value) {
+    beginHeightGesture(); // the drag's first change, or one of its others
     setSelectedHeight(value, viewCanvas);
+    return TK_DEFAULT;
+}
+
+int drvHeightDone(TkElement*) {
+    endHeightGesture();
     return TK_DEFAULT;
 }

@@ -28,5 +28,8 @@ void onCanvasMotion(int button, float x, float y, void* data);
 // Arms a measurement (the status line then asks for the first point) or, while measuring, leaves it.
 void toggleMeasuring();
 
-// The valuator's callback, registered under the name "drvSetHeightFac": the selection's height factor.
+// The valuator's callback, registered under the name "drvSetHeightFac": the selection's height factor. The
+// changes of one drag are one step of the height history, closed by "drvHeightDone", the valuator's
+// "VALUEDONE_CB" (its release). TK_DEFAULT.
 int drvSetHeightFac(TkElement* element, double value);
+int drvHeightDone(TkElement* element);

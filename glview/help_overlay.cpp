@@ -35,18 +35,25 @@ const char* const helpActions[HELP_LINES] = {
 
 const double helpRowY[HELP_LINES] = {9, 8, 7.5, 7, 6.5, 6, 5, 4.5, 4, 3.5, 3, 2.5, 2, 1, 0.5, 0};
 
+const char* const helpMoreKeys[HELP_MORE_LINES] = {
+    "M       ==> Mede no chao",  "E       ==> Eixos X, Y, Z", "Ctrl+G  ==> Salva o modelo",
+    "u       ==> Desfaz altura", "U       ==> Refaz altura",
+};
+
+const double helpMoreRowY[HELP_MORE_LINES] = {2, 1.5, 1, 0.5, 0};
+
 namespace {
 
-constexpr double kKeyColumnX = 0.5, kActionColumnX = 4.0;
+constexpr double kKeyColumnX = 0.5, kActionColumnX = 4.0, kMoreColumnX = 7.3;
 
 void drawText(double x, double y, const char* text) {
     glRasterPos2d(x, y);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 }
 
-void drawColumn(double x, const char* const texts[HELP_LINES]) {
-    for (int i = 0; i < HELP_LINES; ++i)
-        drawText(x, helpRowY[i], texts[i]);
+void drawColumn(double x, const char* const texts[], const double rows[], int count) {
+    for (int i = 0; i < count; ++i)
+        drawText(x, rows[i], texts[i]);
 }
 
 } // namespace
@@ -64,8 +71,9 @@ void drawHelpOverlay() {
     glColor3d(0.0, 1.0, 0.0);
     if (fontListBase != 0) { // without glyph lists, list numbers from 0 could name other lists
         glListBase(fontListBase);
-        drawColumn(kKeyColumnX, helpKeys);
-        drawColumn(kActionColumnX, helpActions);
+        drawColumn(kKeyColumnX, helpKeys, helpRowY, HELP_LINES);
+        drawColumn(kActionColumnX, helpActions, helpRowY, HELP_LINES);
+        drawColumn(kMoreColumnX, helpMoreKeys, helpMoreRowY, HELP_MORE_LINES);
     }
     glEnable(GL_LIGHTING);
 }

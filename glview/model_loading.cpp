@@ -2,6 +2,7 @@
 #include "glview/model_loading.h"
 
 #include "glview/view_commands.h"
+#include "model/height_history.h"
 #include "model/model_extent.h"
 #include "model/model_fault.h"
 #include "model/model_list.h"
@@ -38,6 +39,7 @@ void deleteModel(Prm* head) {
 } // namespace
 
 ModelFault loadModel(FILE* stream, VglCanvas* canvas) {
+    heightHistory.clear(); // its steps name the primitives deleted now
     clearModel();
     modelSize = kDefaultModelSize;
     selectedPrm = nullptr;
@@ -78,6 +80,7 @@ ModelFault reloadModel(FILE* stream) {
         return fault;
     }
     deleteModel(old);
+    heightHistory.clear();
     if (modelHead) modelSize = extent.size;
     selectedPrm = primitiveAt(selected);
     modelListValid = 0;

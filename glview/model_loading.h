@@ -1,7 +1,8 @@
 // model_loading.h - replacing the model with a file's and setting up the view for it.
 //
 // loadModel deletes the old model whatever the file holds, resets the model state (modelSize 50, no
-// selection, display list 1 stale) and runs the reader. When the reader fails it returns at once: the view
+// selection, display list 1 stale, no height history: model/height_history.h) and runs the reader. When the
+// reader fails it returns at once: the view
 // is not touched and the primitives made before the failing command stay, unless it failed for want of
 // memory (then none stay, so that the memory is free again). A model that cannot be fitted
 // (model_extent.h: not finite, too large, or of no extent) fails too, and is deleted. Otherwise, when the
@@ -23,5 +24,6 @@ ModelFault loadModel(FILE* stream, VglCanvas* canvas);
 // Reads the stream into a new model and puts it in place of the current one only when it reads completely
 // and can be fitted: modelSize follows the new model, display list 1 becomes stale, the selection keeps its
 // place in the list when the new model has a primitive there (else none), and the view is left as it is.
-// On a failure the current model stays exactly as it was. Returns no fault on success, else why it failed.
+// The height history is cleared. On a failure the current model stays exactly as it was, its history too.
+// Returns no fault on success, else why it failed.
 ModelFault reloadModel(FILE* stream);

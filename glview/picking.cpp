@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "glview/height_edits.h"
 #include "glview/scene_gl.h"
 #include "model/model_walk.h"
 #include "vgl/vgl_api.h"
@@ -76,7 +77,6 @@ void setSelectedHeight(double value, VglCanvas* canvas) {
         f = 0.0;
     else if (f > 0.99)
         f = 1.0;
-    selectedPrm->height = f * modelSize; // the software renderer's cells follow the selection's height
-    refreshModelList(selectedPrm, nullptr);
+    setPrmHeight(selectedPrm, f * modelSize);
     vgl_redraw(canvas);
 }

@@ -33,5 +33,6 @@ int groundPointAtCanvasPoint(float x, float y, int width, int height, double& gx
 int pickAtCanvasPoint(float x, float y, int width, int height);
 
 // The valuator's height factor: sets the selection's height to value * modelSize (0 below 0.01, modelSize
-// above 0.99), recompiles list 1 and redraws the canvas at once. Nothing without a selection.
+// above 0.99), recompiles list 1 and redraws the canvas at once. Nothing without a selection. The change is a
+// step of the height history of its own, or part of the valuator's gesture (height_edits.h).
 void setSelectedHeight(double value, VglCanvas* canvas);

@@ -62,9 +62,12 @@ void openSnapshot(TkElement* beside) {
     tkShowBeside(snapshotDialog, beside);
 }
 
+bool (*snapshotMayQuit)() = nullptr;
+
 int onSnapshotKey(TkElement*, int key) {
-    if (key == tkCtrl('Q')) return TK_CLOSE; // the main loop ends, and the program with it
-    if (key == TK_K_ESC) closeSnapshot();    // as its close button does, and released at once
+    if (key == tkCtrl('Q')) // the main loop ends, and the program with it
+        return !snapshotMayQuit || snapshotMayQuit() ? TK_CLOSE : TK_DEFAULT;
+    if (key == TK_K_ESC) closeSnapshot(); // as its close button does, and released at once
     if (key == tkCtrl('S')) saveSnapshotPicture(snapshotCdCanvas);
     return TK_DEFAULT;
 }

@@ -27,5 +27,8 @@ extern Canvas2D* snapshotCdCanvas; // the 2D canvas on the dialog's canvas eleme
 void openSnapshot(TkElement* beside = nullptr);
 int onSnapshotRedraw(TkElement* element);      // repaint: renderSnapshot while the canvas exists; TK_DEFAULT
 int onSnapshotKey(TkElement* dialog, int key); // Ctrl+S, Escape, Ctrl+Q; TK_CLOSE for Ctrl+Q
-void renderSnapshot();                         // background, camera from OpenGL, every primitive's facets
-void closeSnapshot();                          // kills the 2D canvas, then destroys the dialog
+// Asked before Ctrl+Q in the snapshot window ends the program (the viewer's question about unsaved heights);
+// false keeps it running. Null: Ctrl+Q always ends it.
+extern bool (*snapshotMayQuit)();
+void renderSnapshot(); // background, camera from OpenGL, every primitive's facets
+void closeSnapshot();  // kills the 2D canvas, then destroys the dialog

@@ -92,7 +92,7 @@ void tkApplyAttribute(TkElement* element, const char* name) {
         widget->copy_label(tkPlainLabel(value ? value : ""));
         widget->redraw();
     } else if (is(name, "TITLE") && element->kind == TkKind::Dialog) {
-        widget->copy_label(value ? value : "");
+        widget->as_window()->copy_label(value ? value : ""); // Fl_Window's own: it renames a shown window too
     } else if (is(name, "VALUE") && element->kind == TkKind::Text) {
         static_cast<Fl_Input*>(widget)->value(value ? value : "");
     } else if ((is(name, "VALUE") || is(name, "MIN") || is(name, "MAX")) &&

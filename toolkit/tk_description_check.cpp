@@ -32,6 +32,7 @@ constexpr ActionSignature kActions[] = {
     {"LEAVEWINDOW_CB", signatureOf<TkActionCb>()},
     {"K_ANY", signatureOf<TkKeyCb>()},
     {"VALUECHANGED_CB", signatureOf<TkValueCb>()},
+    {"VALUEDONE_CB", signatureOf<TkActionCb>()},
     {"RESIZE_CB", signatureOf<TkSizeCb>()},
     {"KEYPRESS_CB", signatureOf<TkSizeCb>()},
     {"BUTTON_CB", signatureOf<TkButtonCb>()},

@@ -21,9 +21,14 @@ namespace {
 
 constexpr int kBesideGap = 8; // pixels between a window and the one it is shown beside
 
+// FLTK calls back while the value changes (the widget then says it changed) and once more at the release of
+// the mouse button or after a key, whether or not the value changed (it has cleared the flag by then).
 void onValuatorChanged(Fl_Widget* widget, void*) {
     TkElement* element = tkElementOfWidget(widget);
-    tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
+    if (widget->changed())
+        tkCall<TkValueCb>(element, "VALUECHANGED_CB", static_cast<Fl_Slider*>(widget)->value());
+    else
+        tkCall<TkActionCb>(element, "VALUEDONE_CB");
 }
 
 // A GL canvas asks for a stereo context with "STEREO" = "YES"; when the display has none it gets a plain one
@@ -56,7 +61,7 @@ Fl_Widget* newWidget(TkElement* element) {
         auto* slider = new Fl_Slider(0, 0, 1, 1);
         slider->type(FL_HOR_NICE_SLIDER);
         slider->bounds(0, 1);
-        slider->when(FL_WHEN_CHANGED);
+        slider->when(FL_WHEN_CHANGED | FL_WHEN_RELEASE_ALWAYS);
         slider->callback(onValuatorChanged);
         return slider;
     }

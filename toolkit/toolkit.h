@@ -99,7 +99,9 @@ void* tkGetUserData(TkElement* element, const char* name); // null when absent
 // ---- Named callbacks -----------------------------------------------------------------------------------
 // A name may hold one function; registering again replaces it. Each attribute calls its callback with one
 // signature (listed below); a name registered with another signature is not called.
-using TkActionCb = int (*)(TkElement*);              // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB
+// ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB; VALUEDONE_CB of a valuator (a change by the user ended:
+// the mouse button released, or a key handled; after its VALUECHANGED_CB calls, also when nothing changed)
+using TkActionCb = int (*)(TkElement*);
 using TkKeyCb = int (*)(TkElement*, int key);        // K_ANY (toolkit key code)
 using TkValueCb = int (*)(TkElement*, double value); // VALUECHANGED_CB of a valuator
 using TkSizeCb = int (*)(TkElement*, int a, int b);  // RESIZE_CB (width, height); KEYPRESS_CB (key, 1/0)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # With a valid prizma.led the main dialog "Prizma" is shown centred on the screen; Tab opens the information
-# box; closing the window ends the program with 0, and so does Ctrl+Q.
+# box; closing the window ends the program with 0, and so does Ctrl+Q; --help lists the keys.
 source "$(dirname "$0")/../toolkit/e2e_lib.sh"
 mkdir "$work/bin"
 cp "$1" "$work/bin/prizma"
@@ -49,4 +49,9 @@ xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit $pid
 status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after Ctrl+Q, not 0"
+# --help prints the usage and the keys, the added ones too, without a display.
+DISPLAY= ./bin/prizma --help >"$work/help" 2>&1 || fail "prizma --help failed: $(cat "$work/help")"
+for key in "usage: prizma [model-file]" "  Ctrl+G " "  u, U " "  e " "  m " "  Ctrl+Q "; do
+    grep -qF -- "$key" "$work/help" || fail "--help does not list '$key'"
+done
 echo PASS

@@ -8,18 +8,12 @@ source "$(dirname "$0")/viewer_lib.sh"
 model="$work/grid.prz"
 bash "$models/generate-large.sh" 20000 >"$model"
 
-# quit_viewer: Ctrl+Q, and the program ends.
-quit_viewer() {
-    xdotool windowfocus --sync "$MAIN" key ctrl+q
-    wait "$pid" 2>/dev/null
-    pid=
-}
 
 echo "case: the picture is OpenGL's" >&2
 VIEWER_WRAPPER="env PRIZMA_SOFTWARE_SCENE=0" start_viewer
 open_model "$model"
 canvas_shot "$work/opengl.png"
-quit_viewer
+quit_discarding
 start_viewer
 open_model "$model"
 canvas_shot "$work/model.png"
@@ -60,5 +54,5 @@ press h # the help shown and hidden again: the same view drawn anew
 canvas_shot "$work/redrawn.png"
 same_picture "$work/redrawn.png" "$work/turned.png" "the picture after the release is the full one" 0
 
-quit_viewer
+quit_discarding
 exit 0

@@ -12,18 +12,20 @@ file_dialog="Prizma: Dialogo para selecionar arquivo"
 error_box=" Mensagem de Erro "
 help_status=" Os comandos abaixo podem ser acionados de acordo com as teclas indicadas. "
 model_status=" Use o mouse para manipular o modelo na tela. "
+unsaved_box=" Alteracoes nao Salvas "
 
 # start_viewer: starts the viewer (with the arguments in VIEWER_ARGS, if any) and waits until its first picture
 # is on the screen (VIEWER_WAIT seconds at most, 20 by default); sets MAIN (the main window), CANVAS_X,
-# CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the screen) and pid.
+# CANVAS_Y, CANVAS_W, CANVAS_H (the GL canvas on the screen), MAIN_AT (the mark of its "shown" line, after which
+# its click targets are listed) and pid.
 start_viewer() {
     mkdir -p "$work/bin"
     cp "$viewer_exe" "$work/bin/prizma"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
     launch ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"}
-    wait_shown "Prizma"
-    MAIN=$WIN
+    wait_main_shown
+    MAIN=$WIN MAIN_AT=$SHOWN_AT
     item datascreen "$SHOWN_AT" || fail "no GL canvas named datascreen"
     CANVAS_X=$IX CANVAS_Y=$IY CANVAS_W=$IW CANVAS_H=$IH
     wait_idle "$SHOWN_AT" "${VIEWER_WAIT:-20}"
@@ -78,6 +80,50 @@ open_model() {
     choose_file "$1"
     wait_idle "$LINE_AT" 60
     expect_status "$model_status" "after opening $1"
+}
+
+# title: the main window's title now.
+title() {
+    xdotool getwindowname "$MAIN"
+}
+
+# expect_title <text> <what>: the main window's title is exactly the text.
+expect_title() {
+    [[ "$(title)" == "$1" ]] || fail "$2: the title is '$(title)', not '$1'"
+}
+
+# set_valuator <fraction>: a click at that fraction along the height valuator; waits until drawn.
+set_valuator() {
+    local before
+    before=$(mark)
+    item heightfactor "$MAIN_AT" || fail "no height valuator"
+    xdotool mousemove "$(awk -v x="$IX" -v w="$IW" -v f="$1" 'BEGIN { printf "%d", x + f * w }')" "$CY" click 1
+    wait_idle "$before"
+}
+
+# answer_unsaved <button> [mark]: the question about unsaved heights is shown (after the mark); the button
+# ("Sim", "Nao", "Cancelar") is clicked.
+answer_unsaved() {
+    wait_shown "$unsaved_box" "${2:-0}"
+    grep -qxF "tk: text  Salvar as alteracoes? " <(tail -n "+$SHOWN_AT" "$work/out") ||
+        fail "the question about unsaved heights does not ask to save"
+    click_item "$1" "$SHOWN_AT"
+    wait_hidden "$unsaved_box" "$SHOWN_AT"
+}
+
+# quit_discarding: Ctrl+Q, answered "Nao" when the program asks about unsaved heights; it must then end with 0.
+quit_discarding() {
+    local before status
+    before=$(mark)
+    xdotool windowfocus --sync "$MAIN" key ctrl+q
+    if await -Fx "tk: shown $unsaved_box" "$before" 10; then
+        find_window "$unsaved_box"
+        click_item Nao "$LINE_AT"
+    fi
+    wait_exit "$pid"
+    status=$?
+    ((status == 0)) || fail "exit code $status after Ctrl+Q, not 0"
+    pid=
 }
 
 # canvas_shot <png>: a screenshot of the GL canvas only.

@@ -162,8 +162,5 @@ for trial in 1 2 3; do
     resize_to "$wide_w"
 done
 
-xdotool windowfocus --sync "$MAIN" key ctrl+q
-wait_exit $pid
-status=$?
-((status == 0)) || fail "exit code $status after Ctrl+Q, not 0"
+quit_discarding # the raised slab is not saved
 echo PASS

@@ -32,7 +32,7 @@ echo "ok   installed prizma-render"
 
 "$prefix/bin/prizma" "$prefix/share/prizma/examples/scene.prz" >"$work/out" 2>"$work/err" &
 pid=$!
-wait_shown "Prizma"
+wait_main_shown
 wait_exact "tk: set topmsg TITLE  Use o mouse para manipular o modelo na tela. " ||
     fail "the installed prizma did not open its model argument"
 wait_idle "$LINE_AT"

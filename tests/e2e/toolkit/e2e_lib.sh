@@ -73,6 +73,15 @@ wait_shown() {
     find_window "$1"
 }
 
+# wait_main_shown [mark]: waits until the viewer's main window is on the screen, whatever file its title names
+# ("Prizma", "scene.prz - Prizma", "*scene.prz - Prizma"), then sets WIN and SHOWN_AT as wait_shown does.
+wait_main_shown() {
+    wait_line '^tk: shown (.+ - )?Prizma$' "${1:-0}" || fail "the main window was not shown"
+    SHOWN_AT=$LINE_AT
+    WIN=$(xdotool search --name '(^| - )Prizma$' 2>/dev/null | head -n 1)
+    [[ -n "$WIN" ]] || fail "no window titled '... Prizma' on the display"
+}
+
 # wait_hidden <title> [mark]: waits until the window was hidden (fails when it was not).
 wait_hidden() {
     wait_exact "tk: hidden $1" "${2:-0}" || fail "window '$1' was not hidden"
