@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_elements.h"
+#include "app/frame_memory.h"
 #include "app/model_file.h"
 #include "app/window_title.h"
 #include "glview/model_loading.h"
@@ -88,6 +89,7 @@ void reloadWatchedFile() {
     }
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (fault.ok()) {
         tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
@@ -96,8 +98,8 @@ void reloadWatchedFile() {
     } else if (fault.kind == ModelFaultKind::Changing) {
         tkSetAttribute(statusLabel, "TITLE", statusFileChanging);
     } else {
-        const std::string said = statusReloadFailed;
-        showStatusNotice((said.substr(1, said.size() - 2) + " " + faultText(path, fault)).c_str());
+        const std::string why = statusReloadFailed + faultText(path, fault) + " "; // the title is copied
+        tkSetAttribute(statusLabel, "TITLE", why.c_str());
     }
     showModelTitle();
     vgl_post_redraw(viewCanvas);
@@ -155,6 +157,7 @@ void openModelAt(const char* path) {
         loaded = true;
         return loadModel(stream, viewCanvas);
     });
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
     watch(fileNameBuffer);

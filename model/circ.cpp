@@ -23,13 +23,21 @@ Circ::Circ(bool atFront) : Prm(PRM_CIRCLE, atFront), cx(0.0), cy(0.0), radius(1.
 int Circ::readGeom(FILE* stream) {
     double v[3];
     SharedScanner in(stream);
-    int count = in->readDoubles(v, 3);
-    if (count != 3) return count;
-    if (v[2] < 0.0) return 2; // no circle has a negative radius: as if the third number had not read
+    const int count = scanGeom(*in.operator->(), v);
+    if (count == 3) setGeom(v);
+    return count;
+}
+
+int Circ::scanGeom(TextScanner& in, double v[3]) {
+    const int count = in.readDoubles(v, 3);
+    if (count == 3 && v[2] < 0.0) return 2; // no circle has a negative radius: as if the third had not read
+    return count;
+}
+
+void Circ::setGeom(const double v[3]) {
     cx = v[0];
     cy = v[1];
     radius = v[2];
-    return count;
 }
 
 int Circ::writeGeom(FILE* stream) const {

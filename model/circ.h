@@ -8,6 +8,8 @@
 
 #include "model/prm.h"
 
+class TextScanner;
+
 class Circ : public Prm {
 public:
     explicit Circ(bool atFront); // links the new circle at the front or the back of the model list
@@ -16,6 +18,10 @@ public:
     // radius is not negative; a negative radius gives 2, as if it had not read.
     int readGeom(FILE* stream) override;        // "%lg %lg %lg": the conversion count (EOF at end of stream)
     int writeGeom(FILE* stream) const override; // "%g %g %g\n": fprintf's result
+    // readGeom in two steps, for a reader that applies the geometry later: the three numbers read from the
+    // scanner (readGeom's result, 3 when the circle may take them), then taken.
+    static int scanGeom(TextScanner& in, double v[3]);
+    void setGeom(const double v[3]);
 
     int numVertices() const override { return 4; }
     void setVertex(int index, double x, double y) override;         // radius := distance to (x, y)

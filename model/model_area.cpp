@@ -26,9 +26,9 @@ double quadArea(const Quad& q) {
 } // namespace
 
 double prmBaseArea(const Prm& p) {
-    const double area = p.kind == PRM_CIRCLE ? M_PI * static_cast<const Circ&>(p).radius *
-                                                   static_cast<const Circ&>(p).radius
-                                             : quadArea(static_cast<const Quad&>(p));
+    const double area = p.kind == PRM_CIRCLE
+                            ? M_PI * static_cast<const Circ&>(p).radius * static_cast<const Circ&>(p).radius
+                            : quadArea(static_cast<const Quad&>(p));
     return area > 0.0 ? area : 0.0;
 }
 

@@ -18,20 +18,28 @@ bool validIndex(int index) {
 Quad::Quad(bool atFront) : Prm(PRM_QUAD, atFront), vtx{{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}} {}
 
 int Quad::readGeom(FILE* stream) {
-    double read[4][2];
+    double v[8];
     SharedScanner in(stream);
+    const int count = scanGeom(*in.operator->(), v);
+    if (count == 2) setGeom(v);
+    return count;
+}
+
+int Quad::scanGeom(TextScanner& in, double v[8]) {
     int firstShort = 2;
     int count = 0;
     for (int i = 0; i < 4; ++i) {
-        count = in->readDoubles(read[i], 2);
+        count = in.readDoubles(v + 2 * i, 2);
         if (count != 2 && firstShort == 2) firstShort = count;
     }
-    if (firstShort != 2) return firstShort;
+    return firstShort != 2 ? firstShort : count;
+}
+
+void Quad::setGeom(const double v[8]) {
     for (int i = 0; i < 4; ++i) {
-        vtx[i][0] = read[i][0];
-        vtx[i][1] = read[i][1];
+        vtx[i][0] = v[2 * i];
+        vtx[i][1] = v[2 * i + 1];
     }
-    return count;
 }
 
 int Quad::writeGeom(FILE* stream) const {

@@ -8,6 +8,8 @@
 
 #include "model/prm.h"
 
+class TextScanner;
+
 class Quad : public Prm {
 public:
     explicit Quad(bool atFront); // links the new quadrilateral at the front or the back of the model list
@@ -17,6 +19,10 @@ public:
     // or that of the first read that fell short, so 2 always means a complete read.
     int readGeom(FILE* stream) override;
     int writeGeom(FILE* stream) const override; // four lines "%g %g\n": the last fprintf's result
+    // readGeom in two steps, for a reader that applies the geometry later: the eight numbers (corner by
+    // corner, x then y) read from the scanner (readGeom's result, 2 when complete), then taken.
+    static int scanGeom(TextScanner& in, double v[8]);
+    void setGeom(const double v[8]);
 
     int numVertices() const override { return 4; }
     void setVertex(int index, double x, double y) override;

@@ -136,12 +136,17 @@ TextScanner::~TextScanner() {
             break;
         }
     }
-    if (end_ > p_) std::fseek(stream_, -static_cast<long>(end_ - p_), SEEK_CUR);
+    if (stream_ && end_ > p_) std::fseek(stream_, -static_cast<long>(end_ - p_), SEEK_CUR);
+}
+
+TextScanner::TextScanner(Read read, void* source, size_t blockSize) : TextScanner(nullptr, blockSize) {
+    read_ = read;
+    source_ = source;
 }
 
 TextScanner* TextScanner::boundTo(FILE* stream) {
     for (TextScanner* s = innermost; s; s = s->outer_) {
-        if (s->stream_ == stream) return s;
+        if (s->stream_ && s->stream_ == stream) return s;
     }
     return nullptr;
 }
@@ -167,16 +172,27 @@ bool TextScanner::refill() {
     lines_ += countLineBreaks(begin, end_);
     const char* lineBreak = lastLineBreak(begin, end_);
     lineStart_ = lineBreak ? end_ - lineBreak - 1 : lineStart_ + (end_ - begin);
+    taken_ += end_ - begin;
     p_ = end_ = begin;
-    size_t n = atEnd_ ? 0 : std::fread(begin, 1, block_, stream_);
+    size_t n = atEnd_ ? 0 : readBlock(begin);
     end_ = begin + n;
     std::memset(begin + n, 0, PAD);
     if (n == 0) {
-        if (!atEnd_ && std::ferror(stream_)) readFailed_ = true;
         atEnd_ = true;
         return false;
     }
     return true;
+}
+
+size_t TextScanner::readBlock(char* buf) {
+    if (read_) {
+        const long long n = read_(source_, buf, block_);
+        if (n < 0) readFailed_ = true;
+        return n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    const size_t n = std::fread(buf, 1, block_, stream_);
+    if (n == 0 && std::ferror(stream_)) readFailed_ = true;
+    return n;
 }
 
 int TextScanner::peekSlow() {

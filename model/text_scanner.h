@@ -29,10 +29,13 @@
 
 class TextScanner {
 public:
-    static constexpr size_t DEFAULT_BLOCK =
-        64 * 1024; // bytes read from the stream at a time // bytes read from the stream at a time
+    static constexpr size_t DEFAULT_BLOCK = 64 * 1024; // bytes read from the stream at a time
 
     explicit TextScanner(FILE* stream, size_t blockSize = DEFAULT_BLOCK); // blockSize >= 1
+    // A scanner over a source of bytes other than a stream: read(source, buf, size) puts up to size bytes
+    // into buf and returns how many (0 at the end), or -1 for a read error. No stream is bound to it.
+    using Read = long long (*)(void* source, char* buf, size_t size);
+    TextScanner(Read read, void* source, size_t blockSize);
     ~TextScanner(); // unbinds; seeks back over what was read ahead (on a stream that can seek)
     TextScanner(const TextScanner&) = delete;
     TextScanner& operator=(const TextScanner&) = delete;
@@ -60,17 +63,30 @@ public:
     long markedColumn() const;
     // true when reading the stream failed (a read error, not its end); the conversions then saw an end.
     bool readFailed() const { return readFailed_; }
+    // The characters taken so far (from the stream's position when the scanner was made).
+    long long position() const { return taken_ + (p_ - buf_.get()); }
+    // Places the first character of the stream at that line and column (from 1; the default 1, 1), for a
+    // scanner that starts in the middle of a file; before anything is read.
+    void startPlace(long line, long column) {
+        lines_ = line - 1;
+        lineStart_ = column - 1;
+        markLine_ = line;
+        markColumn_ = column;
+    }
 
 private:
     static constexpr size_t PAD = 16; // zero bytes after the data: quick paths stop there; a word moves 16
 
-    bool refill();  // only when every buffered character is taken: reads the next block; false at the end
-    int peekSlow(); // the next character after a refill, or EOF
+    bool refill(); // only when every buffered character is taken: reads the next block; false at the end
+    size_t readBlock(char* buf); // the next block from the stream or the source; sets readFailed_
+    int peekSlow();              // the next character after a refill, or EOF
     int peek() { return p_ < end_ ? static_cast<unsigned char>(*p_) : peekSlow(); }
     int peekNonSpace();                // skips white space; the next character (not taken), or EOF
     int readLongDouble(double& value); // the general path of readDouble, for any token
 
-    FILE* stream_;
+    FILE* stream_; // null for a source
+    Read read_ = nullptr;
+    void* source_ = nullptr;
     size_t block_;
     std::unique_ptr<char[]> buf_; // block_ + PAD bytes
     const char* p_;               // next character
@@ -82,5 +98,6 @@ private:
     long markLine_ = 1;          // the mark's line once its block is gone
     long markColumn_ = 1;        // the mark's column once its block is gone
     long lineStart_ = 0;         // bytes of the current line in the blocks before the buffered one
+    long long taken_ = 0;        // bytes of the blocks before the buffered one
     TextScanner* outer_;         // the scanner made before this one
 };

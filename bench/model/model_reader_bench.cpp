@@ -1,14 +1,17 @@
-// Reading a generated model of one million circles: our reader against the plain stdio one, in one run.
+// Reading a generated model of one million circles: our reader against the plain stdio one, its own serial
+// path and cat (the bytes read and dropped), in one run.
 //
 // Before the timed runs, each reader builds the model once: both lists must be identical (a digest of every
 // field, front to back), and the first build reports its time, the memory the list takes and the process's
 // peak memory. Then Google Benchmark times both readers (the list is cleared outside the timing) and the
 // throughput ratio is printed at the end.
 #include "model/circ.h"
+#include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/model_walk.h"
 #include "model/quad.h"
+#include "model/text_scanner.h"
 #include "circle_model.h"
 #include "plain_reader.h"
 
@@ -93,14 +96,36 @@ void readerBenchmark(benchmark::State& state, int (*reader)(FILE*), size_t buffe
         benchmark::Counter(static_cast<double>(state.iterations()) * CIRCLES, benchmark::Counter::kIsRate);
 }
 
+// Our reader, 1 when the model read whole (the readers' common form here).
+int oursReadModel(FILE* in) {
+    return readModel(in).ok() ? 1 : 0;
+}
+
+// The serial reader alone (readModel parses a file this large in chunks on the threads it may use).
+int serialReadModel(FILE* in) {
+    return readModel(in, TextScanner::DEFAULT_BLOCK).ok() ? 1 : 0;
+}
+
+// What cat does with the file: read(2) in blocks of 128 KiB (its buffer size here), the bytes dropped.
+int catFile(FILE* in) {
+    static std::vector<char> block(128 * 1024);
+    while (read(fileno(in), block.data(), block.size()) > 0) {
+    }
+    return 1;
+}
+
 // Each reader with stdio's default buffer, then with a 1 MiB buffer (set with setvbuf after fopen), which
 // shows how much of the time goes to read() system calls of 4 KiB.
 constexpr size_t BIG_BUFFER = 1 << 20;
-BENCHMARK_CAPTURE(readerBenchmark, ours, readModel, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, ours, oursReadModel, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, ours_serial, serialReadModel, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(readerBenchmark, cat, catFile, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(readerBenchmark, plain_stdio, plainReadModel, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(readerBenchmark, ours_1MiB_buffer, readModel, BIG_BUFFER)
+BENCHMARK_CAPTURE(readerBenchmark, ours_1MiB_buffer, oursReadModel, BIG_BUFFER)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(readerBenchmark, plain_stdio_1MiB_buffer, plainReadModel, BIG_BUFFER)
@@ -139,7 +164,7 @@ int main(int argc, char** argv) {
     // One build with each reader: time and memory of ours, identical lists.
     const double rssBefore = procStatusMB("VmRSS:");
     auto start = std::chrono::steady_clock::now();
-    int result = readFile(readModel);
+    int result = readFile(oursReadModel);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rssAfter = procStatusMB("VmRSS:");
     size_t oursCount, plainCount;
@@ -165,6 +190,15 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::remove(modelPath.c_str());
 
+    const auto oursTime = reporter.times.find("readerBenchmark/ours");
+    for (const char* other : {"ours_serial", "cat"}) {
+        const auto slow = reporter.times.find(std::string("readerBenchmark/") + other);
+        if (oursTime == reporter.times.end() || slow == reporter.times.end() || slow->second.real <= 0)
+            continue;
+        std::printf("time ratio, ours / %s: %.2fx in real time (ours %.0f MB/s on %d threads)\n", other,
+                    oursTime->second.real / slow->second.real, modelBytes / oursTime->second.real / 1e3,
+                    readerThreads());
+    }
     for (const char* suffix : {"", "_1MiB_buffer"}) {
         auto fast = reporter.times.find(std::string("readerBenchmark/ours") + suffix);
         auto slow = reporter.times.find(std::string("readerBenchmark/plain_stdio") + suffix);

@@ -82,6 +82,15 @@ open_model() {
     expect_status "$model_status" "after opening $1"
 }
 
+# close_error_box <text> <mark>: the error box came after the mark with a line that is exactly the text; it is
+# closed with Enter. Sets SHOWN_AT to the number of its "shown" line.
+close_error_box() {
+    wait_shown "$error_box" "$2"
+    grep -qxF "tk: text $1" <(tail -n "+$SHOWN_AT" "$work/out") || fail "the error box does not say '$1'"
+    xdotool windowfocus --sync "$WIN" key Return
+    wait_hidden "$error_box" "$SHOWN_AT"
+}
+
 # title: the main window's title now.
 title() {
     xdotool getwindowname "$MAIN"

@@ -1,9 +1,14 @@
 // libFuzzer target for the model file reader: any input must read without a crash, a hang, a leak or an
 // overrun, and leave a well-formed model list (the same primitives forwards and backwards, modelBox the union
 // of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
-// fall must change nothing (model to the bit, and the fault: its kind, reason and place). The primitives it builds are
+// fall must change nothing (model to the bit, and the fault: its kind, reason and place). They are read a
+// third time in chunks of 1 to 64 bytes on 1 to 3 threads (the parallel reader of large files, cut small so
+// that a short input has many chunks), from a file or from the text in memory: model and fault must be the
+// serial reader's. The primitives it builds are
 // then queried, so that odd geometry from the file also goes through containment, side picking and the prism
 // corners.
+#include "model/bound_text.h"
+#include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/model_walk.h"
@@ -18,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +70,28 @@ bool sameFault(const ModelFault& a, const ModelFault& b) {
     return a.kind == b.kind && a.reason == b.reason && a.line == b.line && a.column == b.column;
 }
 
+// The bytes read in chunks: from a file (in memory) for an even size, else from the text bound to a stream.
+ModelFault readChunked(const std::uint8_t* data, size_t size) {
+    const size_t chunk = 1 + data[0] % 64;
+    const int threads = 1 + static_cast<int>(size / 2 % 3);
+    if (size % 2) {
+        FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+        check(stream != nullptr, "fmemopen");
+        const BoundText bound(stream, reinterpret_cast<const char*>(data), size);
+        const ModelFault fault = readModelInChunks(stream, chunk, threads);
+        std::fclose(stream);
+        return fault;
+    }
+    const int fd = memfd_create("fuzz_model_reader", 0);
+    check(fd >= 0, "memfd_create");
+    check(write(fd, data, size) == static_cast<ssize_t>(size), "write");
+    FILE* stream = fdopen(fd, "r");
+    check(stream != nullptr && std::fseek(stream, 0, SEEK_SET) == 0, "fdopen");
+    const ModelFault fault = readModelInChunks(stream, chunk, threads);
+    std::fclose(stream);
+    return fault;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -82,6 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const ModelFault again = readBytes(data, size, 1 + size % 16);
     check(modelBytes() == model, "the model depends on the block size");
     check(sameFault(again, fault), "the result, the reason or the place depends on the block size");
+    clearModel();
+
+    const ModelFault chunked = readChunked(data, size);
+    checkList();
+    check(modelBytes() == model, "the model read in chunks");
+    check(sameFault(chunked, fault), "the result, the reason or the place read in chunks");
     clearModel();
     return 0;
 }
