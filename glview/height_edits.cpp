@@ -7,6 +7,7 @@
 #include "model/height_history.h"
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "toolkit/tk_text.h"
 
 namespace {
 
@@ -49,15 +50,17 @@ void endHeightGesture() {
 std::string undoHeightChange() {
     inGesture = false;
     HeightStep step;
-    if (!heightHistory.undo(step)) return " Nada a desfazer. ";
+    if (!heightHistory.undo(step)) return tkText(" Nada a desfazer. ");
     follow(step.prm);
-    return stepText(" Desfeito: altura do primitivo %ld de %.2f para %.2f. ", step, step.after, step.before);
+    return stepText(tkText(" Desfeito: altura do primitivo %ld de %.2f para %.2f. "), step, step.after,
+                    step.before);
 }
 
 std::string redoHeightChange() {
     inGesture = false;
     HeightStep step;
-    if (!heightHistory.redo(step)) return " Nada a refazer. ";
+    if (!heightHistory.redo(step)) return tkText(" Nada a refazer. ");
     follow(step.prm);
-    return stepText(" Refeito: altura do primitivo %ld de %.2f para %.2f. ", step, step.before, step.after);
+    return stepText(tkText(" Refeito: altura do primitivo %ld de %.2f para %.2f. "), step, step.before,
+                    step.after);
 }

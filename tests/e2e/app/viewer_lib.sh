@@ -21,6 +21,8 @@ unsaved_box=" Alteracoes nao Salvas "
 start_viewer() {
     mkdir -p "$work/bin"
     cp "$viewer_exe" "$work/bin/prizma"
+    # The English catalogue, where the program looks for it beside itself (used under an English locale only).
+    [[ -d "$(dirname "$viewer_exe")/locale" ]] && cp -r "$(dirname "$viewer_exe")/locale" "$work/bin/"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
     launch ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"}
