@@ -32,9 +32,12 @@ void alarmAndClose() {
     tkClose();
 }
 
-// The elements the program binds to, in the order it looks them up, with the kind each must have.
-const TkNeed kNeeds[] = {
-    {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
+// The elements the program binds to, in the order it looks them up, with the kind each must have; the main
+// dialog holds the others.
+const TkNeed kNeeds[] = {{"main", "dialog", nullptr},
+                         {"topmsg", "label", "main"},
+                         {"datascreen", "glcanvas", "main"},
+                         {"heightval", "text", "main"}};
 
 // The valuator's callbacks; the title then says whether heights are unsaved.
 int onHeightFactor(TkElement* element, double value) {
@@ -79,6 +82,13 @@ bool keepsContract() {
         std::snprintf(messageBuffer, sizeof messageBuffer,
                       tkText("\n O elemento \"%s\" de %s e um %s; o programa precisa de um %s. \n"), name,
                       file, breach.found.c_str(), breach.kind.c_str());
+        break;
+    case TkBreachKind::Outside:
+        std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is not inside \"%s\"\n", file, breach.line,
+                     breach.column, name, breach.within.c_str());
+        std::snprintf(messageBuffer, sizeof messageBuffer,
+                      "\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n", name, file,
+                      breach.within.c_str());
         break;
     case TkBreachKind::UnknownCallback:
         std::fprintf(stderr, "prizma: %s:%d:%d: %s names \"%s\", which the program does not register\n", file,

@@ -88,6 +88,10 @@ void onCanvasRedraw(void*) {
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
     if (!inSelectionPass()) drawMeasurementGL(measurement);
     drawAxesTriad(fontListBase);
+    if (const char* fault = takeModelDrawingFault()) {
+        showStatusNotice(tkText(fault));
+        if (!modelHead) vgl_post_redraw(viewCanvas); // the model given up: the key list in its place
+    }
 }
 
 void showStatusNotice(const char* text) {

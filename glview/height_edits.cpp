@@ -13,10 +13,9 @@ namespace {
 
 bool inGesture = false;
 
-// The drawing and the cells after p's height changed. The cells take the selection's height at every
-// picture by themselves; any other primitive's needs the model marked as changed.
+// The drawing after p's height changed (the cells take the new height by themselves: changePrmHeight,
+// model_list.h).
 void follow(Prm* p) {
-    if (p != selectedPrm) modelChanged();
     refreshModelList(p, nullptr);
 }
 
@@ -30,7 +29,7 @@ std::string stepText(const char* format, const HeightStep& step, double from, do
 
 void setPrmHeight(Prm* p, double height) {
     const double before = p->height;
-    p->height = height;
+    p->height = height; // the step's end; the history sets it as a change (changePrmHeight)
     heightHistory.record(p, before);
     if (!inGesture) heightHistory.close();
     follow(p);

@@ -59,9 +59,30 @@ void drawColumn(double x, const char* const texts[], const double rows[], int co
         drawText(x, rows[i], texts[i]);
 }
 
+// The matrices current before the overlay (the camera's), put back after it: whatever reads them after the
+// redraw (the snapshot's camera, a pick) reads the model's view, as it would without the overlay. Kept in
+// arrays, not on OpenGL's matrix stacks, whose room a selection pass may already have taken.
+struct CameraMatrices {
+    GLint mode = GL_MODELVIEW;
+    GLdouble projection[16], modelview[16];
+    CameraMatrices() {
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    }
+    ~CameraMatrices() {
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(projection);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixd(modelview);
+        glMatrixMode(static_cast<GLenum>(mode));
+    }
+};
+
 } // namespace
 
 void drawHelpOverlay() {
+    const CameraMatrices camera;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);

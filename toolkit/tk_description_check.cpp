@@ -111,8 +111,12 @@ TkBreach tkDescriptionBreach(const TkDescription& description, const TkNeed* nee
     TkBreach breach;
     for (std::size_t i = 0; i < count; ++i) {
         const TkDescElement* element = findNamed(description, needs[i].name);
-        if (element && element->kind == needs[i].kind) continue;
-        breach.what = element ? TkBreachKind::WrongKind : TkBreachKind::Missing;
+        const TkDescElement* holder = needs[i].within ? findNamed(description, needs[i].within) : nullptr;
+        const bool held = !needs[i].within || (holder && findNamed(*holder, needs[i].name));
+        if (element && element->kind == needs[i].kind && held) continue;
+        breach.what = !element                         ? TkBreachKind::Missing
+                      : element->kind != needs[i].kind ? TkBreachKind::WrongKind
+                                                       : TkBreachKind::Outside;
         breach.name = needs[i].name;
         breach.kind = needs[i].kind;
         if (element) {
@@ -120,6 +124,7 @@ TkBreach tkDescriptionBreach(const TkDescription& description, const TkNeed* nee
             breach.line = element->line;
             breach.column = element->column;
         }
+        if (breach.what == TkBreachKind::Outside) breach.within = needs[i].within;
         return breach;
     }
     for (const auto& element : description.elements) {
