@@ -165,11 +165,6 @@ using TkWatchCb = void (*)();
 constexpr int TK_WATCH_SETTLE_MS = 150;
 int tkWatchFile(const char* path, TkWatchCb fn);
 
-// ---- Clock ---------------------------------------------------------------------------------------------
-bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter
-std::int64_t tkPerfCounter();                                // ticks of the high-resolution counter
-void tkSystemTime(std::int64_t* seconds, int* milliseconds); // wall-clock time since the epoch
-
 // ---- Processors ----------------------------------------------------------------------------------------
 // Whether a processor is idle now: fewer tasks are runnable than there are processors (the caller is one of
 // them). A second thread then runs beside the caller; on a busy machine it would mostly wait for its turn.
