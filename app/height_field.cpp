@@ -11,11 +11,12 @@
 #include "glview/picking.h"
 #include "glview/view_elements.h"
 #include "toolkit/tk_keys.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-const char* const kBadHeight = "\n A altura deve ser um numero de 0 a 1. \n";
+const char* const kBadHeight = N_("\n A altura deve ser um numero de 0 a 1. \n");
 
 } // namespace
 
@@ -44,7 +45,7 @@ int drvHeightKey(TkElement* field, int key) {
             setSelectedHeight(value, viewCanvas); // one step of the height history
             showModelTitle();
         } else
-            tkErrorMessage(kBadHeight);
+            tkErrorMessage(tkText(kBadHeight));
     }
     tkSetFocus(glCanvasElement);
     return TK_DEFAULT;

@@ -2,22 +2,23 @@
 // filled in by whoever hands the project in.
 #include "app/info_box.h"
 
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 
-const char* const infoBoxTitle = "  Informacoes do Projeto  ";
+const char* const infoBoxTitle = N_("  Informacoes do Projeto  ");
 
-const char* const infoBoxText = "\n"
-                                "   Disciplina: GRF 0000 - Periodo 0000.0               \n"
-                                "   Sistemas Graficos para Engenharia                    \n"
-                                "\n"
-                                "   Departamento de Engenharia                           \n"
-                                "   Universidade                                         \n"
-                                "\n"
-                                "   Trabalho: visualizador de solidos extrudados         \n"
-                                "\n"
-                                "   Aluno: ______________________________                \n"
-                                "   Data:  ____/____/________                            \n";
+const char* const infoBoxText = N_("\n"
+                                   "   Disciplina: GRF 0000 - Periodo 0000.0               \n"
+                                   "   Sistemas Graficos para Engenharia                    \n"
+                                   "\n"
+                                   "   Departamento de Engenharia                           \n"
+                                   "   Universidade                                         \n"
+                                   "\n"
+                                   "   Trabalho: visualizador de solidos extrudados         \n"
+                                   "\n"
+                                   "   Aluno: ______________________________                \n"
+                                   "   Data:  ____/____/________                            \n");
 
 void showInfoBox() {
-    tkMessage(infoBoxTitle, infoBoxText);
+    tkMessage(tkText(infoBoxTitle), tkText(infoBoxText));
 }

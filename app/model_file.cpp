@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "toolkit/tk_file_choice.h"
+#include "toolkit/tk_text.h"
 
 char fileNameBuffer[FILE_NAME_CAPACITY];
 
@@ -16,6 +17,6 @@ bool keepModelPath(const char* path) {
 bool chooseModelFile(const char* mode, std::string& path) {
     std::strcpy(fileNameBuffer, "*.*");
     path = tkChooseFile({std::strcmp(mode, "r") == 0 ? "OPEN" : "SAVE",
-                         "Prizma: Dialogo para selecionar arquivo", "*.*", fileNameBuffer, nullptr});
+                         tkText("Prizma: Dialogo para selecionar arquivo"), "*.*", fileNameBuffer, nullptr});
     return !path.empty(); // empty: cancelled
 }

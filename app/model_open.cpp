@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_elements.h"
+#include "app/frame_memory.h"
 #include "app/model_file.h"
 #include "app/window_title.h"
 #include "glview/model_loading.h"
@@ -17,22 +18,23 @@
 #include "model/model_fault.h"
 #include "model/model_file_text.h"
 #include "model/model_list.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
-const char* const statusModelReloaded = " Arquivo relido: use o mouse para manipular o modelo na tela. ";
-const char* const statusReloadFailed = " Erro ao reler o arquivo: o modelo anterior foi mantido. ";
-const char* const statusFileChanging = " O arquivo continua mudando: o modelo anterior foi mantido. ";
-const char* const statusFileGone = " O arquivo nao existe mais: o modelo anterior foi mantido. ";
+const char* const statusModelReloaded = N_(" Arquivo relido: use o mouse para manipular o modelo na tela. ");
+const char* const statusReloadFailed = N_(" Erro ao reler o arquivo: o modelo anterior foi mantido. ");
+const char* const statusFileChanging = N_(" O arquivo continua mudando: o modelo anterior foi mantido. ");
+const char* const statusFileGone = N_(" O arquivo nao existe mais: o modelo anterior foi mantido. ");
 const char* const statusFileChangedKept =
-    " O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ";
-const char* const statusNoArea = " Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ";
+    N_(" O arquivo mudou no disco: as alteracoes nao salvas foram mantidas. ");
+const char* const statusNoArea = N_(" Modelo lido, mas nenhuma primitiva tem area: a vista fica vazia. ");
 
 namespace {
 
-const char* const kCannotOpen = "\n Nao foi possivel abrir arquivo! \n";
-const char* const kBadData = "\n Erro nos dados do arquivo lido!\n";
-const char* const kSavedStatus = " Modelo salvo: ";
+const char* const kCannotOpen = N_("\n Nao foi possivel abrir arquivo! \n");
+const char* const kBadData = N_("\n Erro nos dados do arquivo lido!\n");
+const char* const kSavedStatus = N_(" Modelo salvo: ");
 
 // The shown model's file: fileNameBuffer changes with every Ctrl+O, a cancelled one too.
 std::string watchedPath;
@@ -62,9 +64,9 @@ bool sameStamp(const FileStamp& a, const FileStamp& b) {
            a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
-// The status line after a model was read: `read`, or the word that nothing will show.
+// The status line after a model was read: `read`, or the word that nothing will show (translated).
 const char* readStatus(const char* read) {
-    return modelHead && !modelHasArea() ? statusNoArea : read;
+    return tkText(modelHead && !modelHasArea() ? statusNoArea : read);
 }
 
 // The fault's text for the status line, the file named without its folders.
@@ -83,21 +85,23 @@ bool fileIsGone(const char* path) {
 void reloadWatchedFile() {
     if (sameStamp(stampOf(watchedPath), ownSave)) return;
     if (heightHistory.unsaved()) {
-        tkSetAttribute(statusLabel, "TITLE", statusFileChangedKept);
+        tkSetAttribute(statusLabel, "TITLE", tkText(statusFileChangedKept));
         return;
     }
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (fault.ok()) {
         tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
-        tkSetAttribute(statusLabel, "TITLE", statusFileGone);
+        tkSetAttribute(statusLabel, "TITLE", tkText(statusFileGone));
         return;
     } else if (fault.kind == ModelFaultKind::Changing) {
-        tkSetAttribute(statusLabel, "TITLE", statusFileChanging);
+        tkSetAttribute(statusLabel, "TITLE", tkText(statusFileChanging));
     } else {
-        const std::string said = statusReloadFailed;
-        showStatusNotice((said.substr(1, said.size() - 2) + " " + faultText(path, fault)).c_str());
+        const std::string why =
+            tkText(statusReloadFailed) + faultText(path, fault) + " "; // the title is copied
+        tkSetAttribute(statusLabel, "TITLE", why.c_str());
     }
     showModelTitle();
     vgl_post_redraw(viewCanvas);
@@ -113,14 +117,14 @@ void watch(const std::string& path) {
 
 // The file could not be opened or read as one version: the model stays, and the status line says why.
 void showCannotOpen(const char* path, const ModelFault& fault) {
-    tkErrorMessage(kCannotOpen);
+    tkErrorMessage(tkText(kCannotOpen));
     showStatusNotice(faultText(path, fault).c_str());
 }
 
 // The reader or the fit failed: what is left of the model is shown, and the status line says why and where.
 void showBadData(const ModelFault& fault) {
     watch("");
-    tkErrorMessage(kBadData);
+    tkErrorMessage(tkText(kBadData));
     showStatusNotice(faultText(fileNameBuffer, fault).c_str());
     vgl_post_redraw(viewCanvas); // what is left of the model rather than the model that was deleted
 }
@@ -143,7 +147,7 @@ void noteModelSaved(const std::string& path) {
     if (path != watchedPath) watch(path);
     ownSave = stampOf(path);
     showModelTitle();
-    const std::string status = kSavedStatus + std::string(baseName(path.c_str())) + " ";
+    const std::string status = tkText(kSavedStatus) + std::string(baseName(path.c_str())) + " ";
     tkSetAttribute(statusLabel, "TITLE", status.c_str());
 }
 
@@ -155,6 +159,7 @@ void openModelAt(const char* path) {
         loaded = true;
         return loadModel(stream, viewCanvas);
     });
+    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
     watch(fileNameBuffer);

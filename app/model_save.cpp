@@ -7,26 +7,27 @@
 #include "app/model_writing.h"
 #include "model/height_history.h"
 #include "toolkit/tk_file_choice.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-const char* const kSaveTitle = "Prizma: Dialogo para salvar modelo";
+const char* const kSaveTitle = N_("Prizma: Dialogo para salvar modelo");
 const char* const kDefaultName = "modelo.prz";
-const char* const kCannotSave = "\n Nao foi possivel salvar o modelo: ";
-const char* const kAskTitle = " Alteracoes nao Salvas ";
-const char* const kAskText = "\n Salvar as alteracoes? \n";
+const char* const kCannotSave = N_("\n Nao foi possivel salvar o modelo: ");
+const char* const kAskTitle = N_(" Alteracoes nao Salvas ");
+const char* const kAskText = N_("\n Salvar as alteracoes? \n");
 
 } // namespace
 
 bool saveModelCommand() {
     const std::string& shown = shownModelPath();
-    const std::string path =
-        tkChooseFile({"SAVE", kSaveTitle, "*.prz", shown.empty() ? kDefaultName : shown.c_str(), "prz"});
+    const std::string path = tkChooseFile(
+        {"SAVE", tkText(kSaveTitle), "*.prz", shown.empty() ? kDefaultName : shown.c_str(), "prz"});
     if (path.empty()) return false; // cancelled
     std::string reason;
     if (!writeModelFile(path.c_str(), reason)) {
-        const std::string text = kCannotSave + reason + " \n";
+        const std::string text = tkText(kCannotSave) + reason + " \n";
         tkErrorMessage(text.c_str());
         return false;
     }
@@ -37,7 +38,7 @@ bool saveModelCommand() {
 
 bool mayDiscardChanges() {
     if (!heightHistory.unsaved()) return true;
-    switch (tkAlarm(kAskTitle, kAskText, "Sim", "Nao", "Cancelar")) {
+    switch (tkAlarm(tkText(kAskTitle), tkText(kAskText), tkText("Sim"), tkText("Nao"), tkText("Cancelar"))) {
     case 1:
         return saveModelCommand();
     case 2:

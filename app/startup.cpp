@@ -5,11 +5,13 @@
 #include "app/file_commands.h"
 #include "app/height_field.h"
 #include "app/key_commands.h"
+#include "app/language.h"
 #include "app/model_open.h"
 #include "app/model_save.h"
 #include "app/usage.h"
 #include "glview/canvas_callbacks.h"
 #include "snapshot/snapshot_window.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -20,19 +22,22 @@ TkElement* mainDialog = nullptr;
 namespace {
 
 const char* const kDescriptionFile = "prizma.led";
-const char* const kAlarmTitle = "Erro no arquivo prizma.led!";
+const char* const kAlarmTitle = N_("Erro no arquivo prizma.led!");
 
 char messageBuffer[512]; // the start-up alarm's text
 
 // The alarm about prizma.led; ends with the toolkit closed.
 void alarmAndClose() {
-    tkAlarm(kAlarmTitle, messageBuffer, " OK ", nullptr, nullptr);
+    tkAlarm(tkText(kAlarmTitle), messageBuffer, " OK ", nullptr, nullptr);
     tkClose();
 }
 
-// The elements the program binds to, in the order it looks them up, with the kind each must have.
-const TkNeed kNeeds[] = {
-    {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
+// The elements the program binds to, in the order it looks them up, with the kind each must have; the main
+// dialog holds the others.
+const TkNeed kNeeds[] = {{"main", "dialog", nullptr},
+                         {"topmsg", "label", "main"},
+                         {"datascreen", "glcanvas", "main"},
+                         {"heightval", "text", "main"}};
 
 // The valuator's callbacks; the title then says whether heights are unsaved.
 int onHeightFactor(TkElement* element, double value) {
@@ -53,6 +58,7 @@ void registerCallbacks() {
     tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
+    tkSetFunction("drvCloseMain", drvCloseMain);
     tkSetFunction("drvHeightKey", drvHeightKey);
     snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
 }
@@ -68,21 +74,28 @@ bool keepsContract() {
         return true;
     case TkBreachKind::Missing:
         std::fprintf(stderr, "prizma: %s has no element named \"%s\"\n", file, name);
-        std::snprintf(messageBuffer, sizeof messageBuffer, "\n O elemento \"%s\" nao existe em %s. \n", name,
-                      file);
+        std::snprintf(messageBuffer, sizeof messageBuffer,
+                      tkText("\n O elemento \"%s\" nao existe em %s. \n"), name, file);
         break;
     case TkBreachKind::WrongKind:
         std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is a %s, not a %s\n", file, breach.line, breach.column,
                      name, breach.found.c_str(), breach.kind.c_str());
         std::snprintf(messageBuffer, sizeof messageBuffer,
-                      "\n O elemento \"%s\" de %s e um %s; o programa precisa de um %s. \n", name, file,
-                      breach.found.c_str(), breach.kind.c_str());
+                      tkText("\n O elemento \"%s\" de %s e um %s; o programa precisa de um %s. \n"), name,
+                      file, breach.found.c_str(), breach.kind.c_str());
+        break;
+    case TkBreachKind::Outside:
+        std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is not inside \"%s\"\n", file, breach.line,
+                     breach.column, name, breach.within.c_str());
+        std::snprintf(messageBuffer, sizeof messageBuffer,
+                      tkText("\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n"), name, file,
+                      breach.within.c_str());
         break;
     case TkBreachKind::UnknownCallback:
         std::fprintf(stderr, "prizma: %s:%d:%d: %s names \"%s\", which the program does not register\n", file,
                      breach.line, breach.column, breach.attribute.c_str(), name);
         std::snprintf(messageBuffer, sizeof messageBuffer,
-                      "\n A acao \"%s\" (%s) de %s nao existe no programa. \n", name,
+                      tkText("\n A acao \"%s\" (%s) de %s nao existe no programa. \n"), name,
                       breach.attribute.c_str(), file);
         break;
     }
@@ -120,6 +133,7 @@ int runPrizma(int* argc, char*** argv) {
         std::fputs(viewerUsage(), stdout);
         return 0;
     }
+    setUpLanguage(); // before the first text for the user, the description's own included
     if (tkOpen(argc, argv) != 0) {
         std::fprintf(stderr, "prizma: cannot open the display\n");
         return 1;
@@ -140,6 +154,7 @@ int runPrizma(int* argc, char*** argv) {
     tkMap(mainDialog);
     tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
+    tkSetAttribute(mainDialog, "CLOSE_CB", "drvCloseMain");    // closing it asks about unsaved heights
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);

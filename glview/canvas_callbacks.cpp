@@ -17,6 +17,7 @@
 #include "glview/software_scene.h"
 #include "glview/view_elements.h"
 #include "model/model_list.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 #include "vgl/vgl_api.h"
 
@@ -26,8 +27,9 @@ TkElement* heightText = nullptr;
 VglCanvas* viewCanvas = nullptr;
 
 const char* const statusBlank = " ";
-const char* const statusHelp = " Os comandos abaixo podem ser acionados de acordo com as teclas indicadas. ";
-const char* const statusModelRead = " Use o mouse para manipular o modelo na tela. ";
+const char* const statusHelp =
+    N_(" Os comandos abaixo podem ser acionados de acordo com as teclas indicadas. ");
+const char* const statusModelRead = N_(" Use o mouse para manipular o modelo na tela. ");
 
 int reshapeWidth = 0;
 int reshapeHeight = 0;
@@ -80,12 +82,16 @@ void onCanvasReshape(int width, int height, void*) {
 void onCanvasRedraw(void*) {
     if (helpOverlayWanted()) {
         drawHelpOverlay();
-        if (!noticeShown()) tkSetAttribute(statusLabel, "TITLE", statusHelp);
+        if (!noticeShown()) tkSetAttribute(statusLabel, "TITLE", tkText(statusHelp));
         return;
     }
     drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
     if (!inSelectionPass()) drawMeasurementGL(measurement);
     drawAxesTriad(fontListBase);
+    if (const char* fault = takeModelDrawingFault()) {
+        showStatusNotice(tkText(fault));
+        if (!modelHead) vgl_post_redraw(viewCanvas); // the model given up: the key list in its place
+    }
 }
 
 void showStatusNotice(const char* text) {

@@ -7,15 +7,15 @@
 #include "model/height_history.h"
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "toolkit/tk_text.h"
 
 namespace {
 
 bool inGesture = false;
 
-// The drawing and the cells after p's height changed. The cells take the selection's height at every
-// picture by themselves; any other primitive's needs the model marked as changed.
+// The drawing after p's height changed (the cells take the new height by themselves: changePrmHeight,
+// model_list.h).
 void follow(Prm* p) {
-    if (p != selectedPrm) modelChanged();
     refreshModelList(p, nullptr);
 }
 
@@ -29,7 +29,7 @@ std::string stepText(const char* format, const HeightStep& step, double from, do
 
 void setPrmHeight(Prm* p, double height) {
     const double before = p->height;
-    p->height = height;
+    p->height = height; // the step's end; the history sets it as a change (changePrmHeight)
     heightHistory.record(p, before);
     if (!inGesture) heightHistory.close();
     follow(p);
@@ -49,15 +49,17 @@ void endHeightGesture() {
 std::string undoHeightChange() {
     inGesture = false;
     HeightStep step;
-    if (!heightHistory.undo(step)) return " Nada a desfazer. ";
+    if (!heightHistory.undo(step)) return tkText(" Nada a desfazer. ");
     follow(step.prm);
-    return stepText(" Desfeito: altura do primitivo %ld de %.2f para %.2f. ", step, step.after, step.before);
+    return stepText(tkText(" Desfeito: altura do primitivo %ld de %.2f para %.2f. "), step, step.after,
+                    step.before);
 }
 
 std::string redoHeightChange() {
     inGesture = false;
     HeightStep step;
-    if (!heightHistory.redo(step)) return " Nada a refazer. ";
+    if (!heightHistory.redo(step)) return tkText(" Nada a refazer. ");
     follow(step.prm);
-    return stepText(" Refeito: altura do primitivo %ld de %.2f para %.2f. ", step, step.before, step.after);
+    return stepText(tkText(" Refeito: altura do primitivo %ld de %.2f para %.2f. "), step, step.before,
+                    step.after);
 }

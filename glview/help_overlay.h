@@ -6,7 +6,8 @@
 // U) follow in a short block at the lower right, each key and what it does on one line at x = 7.3, in the rows
 // y = 2 to 0: beside the last rows and clear of the longest text of the right column at the window's size. The glyphs are the 256 bitmap display
 // lists from fontListBase (list fontListBase + c draws character c; spaces advance). drawHelpOverlay leaves
-// the identity model-view and that orthographic projection current, light 0 off and lighting on.
+// the matrices it found current (the camera's: a snapshot or a pick after it sees the model's view), light 0
+// off and lighting on.
 #pragma once
 
 constexpr int HELP_LINES = 16;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "toolkit/tk_text.h"
+
 namespace {
 
-const char* const kFirstPrompt = " Distancia: clique o primeiro ponto ";
-const char* const kSecondPrompt = " Distancia: clique o segundo ponto ";
+const char* const kFirstPrompt = N_(" Distancia: clique o primeiro ponto ");
+const char* const kSecondPrompt = N_(" Distancia: clique o segundo ponto ");
 const char* const kNoGround =
-    " Distancia: nao ha chao (z = 0) sob o cursor nesta vista; nenhum ponto marcado ";
+    N_(" Distancia: nao ha chao (z = 0) sob o cursor nesta vista; nenhum ponto marcado ");
 
 // A value as "%.2f" shows it, without the "-0.00" of a tiny negative value.
 double shown(double v) {
@@ -29,11 +31,11 @@ void Measurement::Leave() {
 }
 
 const char* Measurement::Prompt() const {
-    return kFirstPrompt;
+    return tkText(kFirstPrompt);
 }
 
 const char* Measurement::NoGround() const {
-    return kNoGround;
+    return tkText(kNoGround);
 }
 
 const char* Measurement::AddPoint(double x, double y) {
@@ -41,9 +43,9 @@ const char* Measurement::AddPoint(double x, double y) {
     points[i][0] = x;
     points[i][1] = y;
     taken = i + 1;
-    if (taken == 1) return kSecondPrompt;
+    if (taken == 1) return tkText(kSecondPrompt);
     const double dx = x - points[0][0], dy = y - points[0][1];
-    std::snprintf(text, sizeof text, " Distancia: %.2f (dx %.2f, dy %.2f) ", shown(std::hypot(dx, dy)),
-                  shown(dx), shown(dy));
+    std::snprintf(text, sizeof text, tkText(" Distancia: %.2f (dx %.2f, dy %.2f) "),
+                  shown(std::hypot(dx, dy)), shown(dx), shown(dy));
     return text;
 }

@@ -1,6 +1,7 @@
 // height_history.cpp - undo and redo of heights, and the heights' distance from the file (see height_history.h).
 #include "model/height_history.h"
 
+#include "model/model_list.h"
 #include "model/prm.h"
 
 HeightHistory heightHistory;
@@ -11,7 +12,7 @@ void HeightHistory::setHeight(Prm* p, double height) {
     const bool differed = p->height != fileHeight, differs = height != fileHeight;
     if (differs && !differed) ++differing_;
     if (differed && !differs) --differing_;
-    p->height = height;
+    changePrmHeight(p, height);
 }
 
 void HeightHistory::record(Prm* p, double before) {

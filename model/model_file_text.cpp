@@ -78,16 +78,17 @@ void sleepMs(long ms) {
 }
 
 // Waits until the file at path is unchanged from one look to the next and still by the rule of
-// file_version.h, or the time is up; false then.
-bool waitUntilStill(const char* path) {
+// file_version.h, adding the time waited to waited; false when MODEL_FILE_SETTLE_MS are up first.
+bool waitUntilStill(const char* path, long& waited) {
     FileVersion last;
-    for (long waited = 0; waited <= MODEL_FILE_SETTLE_MS; waited += kLookEveryMs) {
+    for (bool first = true; waited <= MODEL_FILE_SETTLE_MS; first = false) {
         struct stat status;
         if (stat(path, &status) != 0) return true; // gone: the next read says so
         const FileVersion now = fileVersionOf(status);
-        if (waited > 0 && sameFileVersion(now, last) && fileStillSince(now, wallClockNs())) return true;
+        if (!first && sameFileVersion(now, last) && fileStillSince(now, wallClockNs())) return true;
         last = now;
         sleepMs(kLookEveryMs);
+        waited += kLookEveryMs;
     }
     return false;
 }
@@ -96,10 +97,11 @@ bool waitUntilStill(const char* path) {
 
 ModelFault readModelFileText(const char* path, std::string& text) {
     ModelFault fault;
+    long waited = 0; // ms, over all the reads
     try {
         for (int read = 0; read < MODEL_FILE_READS; ++read) {
             fault = readOnce(path, text);
-            if (fault.kind != ModelFaultKind::Changing || !waitUntilStill(path)) break;
+            if (fault.kind != ModelFaultKind::Changing || !waitUntilStill(path, waited)) break;
         }
     } catch (const std::bad_alloc&) {
         fault = {ModelFaultKind::Memory, kNoMemory};

@@ -8,8 +8,8 @@
 //
 // The file is then read whole at once, and the read checked with the rule of file_version.h. When the file
 // changed during the read it is read again once it has been still for a moment (looked at every 20 ms until
-// it is unchanged and still by that rule). After five reads, or when it does not settle within two seconds,
-// it is a file that keeps changing (a Changing fault): no version of it is used. A reader that parses the text
+// it is unchanged and still by that rule). After five reads, or when it does not settle within two seconds
+// of waiting in all, it is a file that keeps changing (a Changing fault): no version of it is used. A reader that parses the text
 // (rather than the file) therefore never takes the start of one version and the end of another.
 #pragma once
 
@@ -20,7 +20,7 @@
 #include "model/model_fault.h"
 
 constexpr int MODEL_FILE_READS = 5;                 // reads of a changing file before it is given up
-constexpr long MODEL_FILE_SETTLE_MS = 2000;         // the longest wait for it to settle, each time
+constexpr long MODEL_FILE_SETTLE_MS = 2000;         // the longest wait for it to settle, in all
 extern const char* const MODEL_FILE_NOT_REGULAR;    // "not a regular file"
 extern const char* const MODEL_FILE_KEEPS_CHANGING; // "the file kept changing while it was read"
 

@@ -1,7 +1,10 @@
 // model_list.cpp - the model list, its reordering, its bounding box, and the model state.
 #include "model/model_list.h"
 
+#include <new>
+
 #include "model/model_walk.h"
+#include "model/prm.h"
 
 Prm* modelHead = nullptr;
 Prm* selectedPrm = nullptr;
@@ -11,6 +14,9 @@ int helpShown = 0;
 unsigned long modelRevision = 0;
 
 namespace {
+
+constexpr std::size_t kMostHeightNotes = 4096; // beyond these the model counts as changed
+std::vector<Prm*> heightNotes;                 // primitives whose heights changed, not yet taken
 
 // Inserts p just before modelHead (after the back primitive); p alone forms the list when it is empty.
 void insertBeforeHead(Prm* p) {
@@ -39,6 +45,29 @@ void detach(Prm* p) {
 
 void modelChanged() {
     ++modelRevision;
+}
+
+void changePrmHeight(Prm* p, double height) {
+    p->height = height;
+    if (heightNotes.size() < kMostHeightNotes) {
+        try {
+            heightNotes.push_back(p);
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    heightNotes.clear(); // too many, or no room for the note: everything is worked out again
+    modelChanged();
+}
+
+bool takeHeightChanges(unsigned long revision, std::vector<Prm*>& changed) {
+    changed.clear();
+    if (revision != modelRevision) { // notes about a model since changed (their primitives may be gone)
+        heightNotes.clear();
+        return false;
+    }
+    changed.swap(heightNotes);
+    return true;
 }
 
 void linkPrm(Prm* p, bool atFront) {

@@ -7,6 +7,8 @@
 // link themselves in when created (Prm's constructor) and out when deleted.
 #pragma once
 
+#include <vector>
+
 class Prm;
 
 // Model state
@@ -16,11 +18,20 @@ extern double modelSize;   // height scale: 50 at start, then the larger side of
 extern int modelListValid; // 1 while OpenGL display list 1 holds the current model
 extern int helpShown;      // 1 while the help overlay is shown
 // Counts changes to the model: a primitive linked, unlinked or moved in the list, or modelChanged. Whoever
-// changes a primitive's base or height in place after it was drawn calls modelChanged, so that what was
-// worked out from the model (the software renderer's cells, model_cells.h) is worked out again; the
-// selected primitive's height is followed without it.
+// changes a primitive's base in place after it was drawn calls modelChanged, so that what was worked out
+// from the model (the software renderer's cells, model_cells.h) is worked out again.
 extern unsigned long modelRevision;
 void modelChanged();
+
+// Heights. Every change of a primitive's height after the model was read goes through changePrmHeight (the
+// height history's, height_history.h, which the valuator, a typed height and undo and redo go through;
+// anything to come), which notes the primitive, so that what was worked out from the solids (the cells'
+// boxes) takes its new height in at its next use, without working out the rest again. The notes are taken, in the order
+// the heights changed, by takeHeightChanges; so many notes that nobody took count as modelChanged instead.
+void changePrmHeight(Prm* p, double height);
+// The primitives noted since the last call (with repeats), into changed (its storage reused); false when
+// modelRevision changed since instead (all of the model must be worked out again).
+bool takeHeightChanges(unsigned long revision, std::vector<Prm*>& changed);
 
 // Linking (called by Prm's constructor and destructor)
 void linkPrm(Prm* p, bool atFront); // inserts a new primitive at the front or the back

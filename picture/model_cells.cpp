@@ -3,11 +3,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/prm.h"
-#include "zbuffer/projection.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Cells {
     std::vector<std::uint32_t> cellOf; // each primitive's cell, by its place in order
     std::vector<Box> boxes;            // the cells' boxes; the last cell always shows
     std::vector<char> shows;           // per cell, for the current picture
-    std::size_t selected = 0;          // where the selected primitive was found last
+    std::vector<Prm*> changed;         // heights changed since the last picture
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
 };
@@ -78,6 +78,7 @@ std::uint32_t cellAt(double x, double y) {
 }
 
 void make() {
+    cells.made = false; // until it is done
     cells.order.clear();
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
@@ -110,10 +111,9 @@ void make() {
 
 // Whether some corner of the box lies on the inner side of every side of the view volume it is tested
 // against; a box with no primitive, or one beyond a side of it, is out.
-bool reached(const Box& b) {
+bool reached(const double* m, const Box& b) {
     if (b.lo[0] > b.hi[0]) return false; // empty
-    const double* m = prjMatrix;
-    int outside = 0x3F; // sides all the corners lie beyond, so far
+    int outside = 0x3F;                  // sides all the corners lie beyond, so far
     for (int i = 0; i < 8 && outside; ++i) {
         const double x = i & 1 ? b.hi[0] : b.lo[0], y = i & 2 ? b.hi[1] : b.lo[1],
                      z = i & 4 ? b.hi[2] : b.lo[2];
@@ -128,40 +128,45 @@ bool reached(const Box& b) {
     return outside == 0;
 }
 
-// The selected primitive's place in order: where it was found last, or found again (the end: nowhere).
-std::size_t placeOfSelection() {
-    std::size_t& i = cells.selected;
-    if (i < cells.order.size() && cells.order[i] == selectedPrm) return i;
-    for (i = 0; i < cells.order.size(); ++i)
-        if (cells.order[i] == selectedPrm) break;
-    return i;
+// The heights changed since the cells were made or last looked at, each taken into its cell's box (the cell
+// of its base's centre, which a height does not move); false when the cells must be made again.
+bool followHeights() {
+    if (!takeHeightChanges(cells.revision, cells.changed)) return false;
+    for (const Prm* p : cells.changed) {
+        double lo[3], hi[3];
+        if (!solidBox(*p, lo, hi)) return false; // no longer a finite box: it belongs to the cell that shows
+        cells.boxes[cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))].take(lo, hi);
+    }
+    return true;
 }
 
-// The selected primitive's box, taken into its cell: a height changed by the valuator shows at once.
-void followSelection() {
-    if (!selectedPrm) return;
-    const std::size_t i = placeOfSelection();
-    if (i == cells.order.size()) return;
-    double lo[3], hi[3];
-    if (solidBox(*selectedPrm, lo, hi))
-        cells.boxes[cells.cellOf[i]].take(lo, hi);
-    else
-        cells.cellOf[i] = static_cast<std::uint32_t>(cells.boxes.size() - 1);
+// The cells of the current model, made again when it changed (the heights noted until then are in them).
+void bringUpToDate() {
+    const bool current = cells.made && cells.head == modelHead && cells.revision == modelRevision;
+    if (current && followHeights()) return;
+    make();
+    takeHeightChanges(cells.revision, cells.changed);
 }
 
 } // namespace
 
-void primitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
-    if (!cells.made || cells.head != modelHead || cells.revision != modelRevision) make();
-    followSelection();
-    const std::size_t last = cells.boxes.size() - 1;
-    for (std::size_t c = 0; c < last; ++c)
-        cells.shows[c] = reached(cells.boxes[c]);
-    prims.clear();
-    const std::size_t n = cells.order.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = backToFront ? n - 1 - k : k;
-        Prm* p = cells.order[i];
-        if (cells.shows[cells.cellOf[i]] && p != leftOut) prims.push_back(p);
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
+    try {
+        bringUpToDate();
+        const std::size_t last = cells.boxes.size() - 1;
+        for (std::size_t c = 0; c < last; ++c)
+            cells.shows[c] = reached(r.matrix, cells.boxes[c]);
+        prims.clear();
+        const std::size_t n = cells.order.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = backToFront ? n - 1 - k : k;
+            Prm* p = cells.order[i];
+            if (cells.shows[cells.cellOf[i]] && p != leftOut) prims.push_back(p);
+        }
+        return true;
+    } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
+        cells = Cells{};
+        prims = {};
+        return false;
     }
 }

@@ -4,20 +4,23 @@
 // The plane is cut into a grid of cells of some hundred primitives each; a primitive belongs to the cell of
 // its base's centre, and a cell keeps the box of its primitives' solids (their bases, from z = 0 to their
 // heights). A picture asks which primitives may show: those of the cells whose box the view volume reaches
-// (prjMatrix: a box all of whose corners lie beyond one side of the view volume is out), in the order of
+// (its raster's matrix: a box all of whose corners lie beyond one side of the view volume is out), in the order of
 // the model list, front to back or back to front. A primitive left out that way has every corner beyond
 // that side, so every facet of it would have been dropped or clipped to nothing: the picture is the same.
 // A primitive whose box is not a finite number sits in a cell that always shows.
 //
 // The cells are made on the first call and again after the model changed (modelRevision, model_list.h);
-// each call also takes the selected primitive's height into its cell's box, so the valuator's change of a
-// height is never missed.
+// each call first takes every height changed since (changePrmHeight, model_list.h) into its primitive's cell's
+// box, so that no change of a height is missed.
 #pragma once
 
 #include <vector>
 
+#include "zbuffer/raster.h"
+
 class Prm;
 
-// The primitives of the model, but leftOut (null: none), that the view volume may reach, in list order
-// (backToFront: from the back of the list to its front), into prims (its storage is reused).
-void primitivesInView(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims);
+// The primitives of the model, but leftOut (null: none), that the raster's view volume may reach, in list
+// order (backToFront: from the back of the list to its front), into prims (its storage is reused). False
+// (and prims empty) when there is no memory for the cells or the list.
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims);

@@ -7,19 +7,36 @@
 #include "model/prm.h"
 #include "picture/model_cells.h"
 #include "zbuffer/batch.h"
+#include "zbuffer/prm_facets.h"
 
 namespace {
 
-std::vector<Prm*> drawn; // the primitives of the picture being drawn, in order; kept between pictures
+// The picture being drawn: its raster and faceting, and its primitives in order (kept between pictures).
+struct Drawing {
+    ZbRaster* raster = nullptr;
+    PrmFaceting faceting = nullptr;
+    std::vector<Prm*> prims;
+};
 
-void drawPrimitives(void*, std::size_t from, std::size_t to) {
+Drawing drawing;
+
+void drawPrimitives(void* user, std::size_t from, std::size_t to) {
+    Drawing& d = *static_cast<Drawing*>(user);
     for (std::size_t i = from; i < to; ++i)
-        drawn[i]->drawSolidZbuffer();
+        d.faceting(*d.raster, *d.prims[i]);
 }
 
 } // namespace
 
-void drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads) {
-    primitivesInView(leftOut, backToFront, drawn);
-    if (!drawn.empty()) zbDrawChunked(drawn.size(), drawPrimitives, nullptr, twoThreads);
+bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront,
+                      bool twoThreads) {
+    if (!primitivesInView(r, leftOut, backToFront, drawing.prims)) return false;
+    drawing.raster = &r;
+    drawing.faceting = faceting;
+    return drawing.prims.empty() ||
+           zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, twoThreads);
+}
+
+bool drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads) {
+    return drawModelZbuffer(zbSnapshotRaster(), zbDrawPrmFacets, leftOut, backToFront, twoThreads);
 }

@@ -1,15 +1,25 @@
-// model_drawing.h - the whole model drawn by the software renderer, for the snapshot's picture and for the
-// OpenGL view's picture of a large model alike.
+// model_drawing.h - the whole model drawn by the software renderer into a raster (raster.h), for the
+// snapshot's picture, the headless picture and the OpenGL view's picture of a large model alike.
 #pragma once
+
+#include "zbuffer/raster.h"
 
 class Prm;
 
 // The grey background of a picture of the model (191, 191, 191): the OpenGL view's 0.75 as OpenGL rounds it.
 constexpr long PICTURE_BACKGROUND = 0xBFBFBF;
 
-// The drawSolidZbuffer of every primitive the view volume may reach (model_cells.h) but leftOut's (null:
+// How a primitive's facets are drawn into a raster: the snapshot's faceting (zbDrawPrmFacets, prm_facets.h)
+// or the OpenGL view's.
+using PrmFaceting = void (*)(ZbRaster& r, const Prm& p);
+
+// The facets of every primitive the raster's view volume may reach (model_cells.h) but leftOut's (null:
 // none), from modelHead to the back of the list (backToFront: the other way), through zbDrawChunked
 // (batch.h): with twoThreads, a large model's facets are gathered on two threads. Since an equal depth lets
 // the later facet win, back to front keeps the earlier primitive where two lie at the same depth, as
-// OpenGL's less-than depth test does.
-void drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads);
+// OpenGL's less-than depth test does. False when the primitives in view cannot be listed (nothing is then
+// drawn) or facets were lost on the way (batch.h), for want of memory.
+bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront,
+                      bool twoThreads);
+// The snapshot's faceting into the snapshot's raster.
+bool drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads);

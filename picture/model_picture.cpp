@@ -7,7 +7,7 @@
 #include "canvas2d/canvas2d.h"
 #include "model/model_list.h"
 #include "picture/model_drawing.h"
-#include "zbuffer/projection.h"
+#include "zbuffer/prm_facets.h"
 #include "zbuffer/rasterizer.h"
 
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]) {
@@ -38,19 +38,27 @@ std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count) {
     return h;
 }
 
-int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
-                       bool twoThreads) {
-    prjWidth = width;
-    prjHeight = height;
-    if (!zbInit()) return 0;
+int renderModelPicture(ZbRaster& raster, const SnapshotCamera& camera, int width, int height,
+                       std::uint32_t* pixels, bool twoThreads) {
+    raster.width = width;
+    raster.height = height;
+    if (!zbInit(raster)) return 0;
     Canvas2D* canvas = c2dCreate(pixels, width, height);
     if (!canvas) return 0;
     Canvas2D* previous = c2dActivate(canvas);
     c2dBackground(PICTURE_BACKGROUND);
     c2dClear();
-    loadSnapshotCamera(camera);
-    drawModelZbuffer(nullptr, false, twoThreads);
-    c2dKill(canvas);
     c2dActivate(previous);
-    return 1;
+    raster.canvas = canvas;
+    loadSnapshotCamera(raster, camera);
+    const bool drawn = drawModelZbuffer(raster, zbDrawPrmFacets, nullptr, false, twoThreads);
+    raster.canvas = nullptr;
+    c2dKill(canvas);
+    return drawn ? 1 : 0;
+}
+
+int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
+                       bool twoThreads) {
+    ZbRaster raster;
+    return renderModelPicture(raster, camera, width, height, pixels, twoThreads);
 }

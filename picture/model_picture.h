@@ -9,14 +9,18 @@
 
 #include "model/model_extent.h"
 #include "picture/picture_camera.h"
+#include "zbuffer/raster.h"
 
 // The box a picture of the whole model shows: the model's box in the plane, and in z from the lowest base or
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
 
 // Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom), on two threads where
-// twoThreads says. Sets prjWidth, prjHeight and the depth buffer (zbInit) and leaves the active 2D canvas as
-// it was. 1 on success, 0 when the raster cannot be allocated.
+// twoThreads says, with the raster given (its size, depth buffer and picture are set for the purpose and
+// stay so: its depths are the picture's), or with one of the picture's own. 1 on success, 0 when the
+// raster, the cells or the list of primitives in view cannot be allocated.
+int renderModelPicture(ZbRaster& raster, const SnapshotCamera& camera, int width, int height,
+                       std::uint32_t* pixels, bool twoThreads);
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
                        bool twoThreads);
 

@@ -4,19 +4,23 @@
 #include <cmath>
 
 #include "zbuffer/projection.h"
-#include "zbuffer/shading.h"
 
-void loadSnapshotCamera(const SnapshotCamera& c) {
+void loadSnapshotCamera(ZbRaster& r, const SnapshotCamera& c) {
     double light[3];
     for (int k = 0; k < 3; ++k)
         light[k] = c.centre[k] - c.eye[k];
     const double length = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
     for (int k = 0; k < 3; ++k)
-        zbLight[k] = length != 0.0 ? light[k] / length : light[k];
-    prjLoadIdentity();
-    prjLookAt(c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0], c.up[1], c.up[2]);
-    if (c.perspective) prjPerspective(c.nearDist, c.nearDist, c.farDist);
-    prjParallel(c.left, c.right, c.bottom, c.top, c.nearDist, c.farDist);
+        r.light[k] = length != 0.0 ? light[k] / length : light[k];
+    prjLoadIdentity(r);
+    prjLookAt(r, c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0], c.up[1],
+              c.up[2]);
+    if (c.perspective) prjPerspective(r, c.nearDist, c.nearDist, c.farDist);
+    prjParallel(r, c.left, c.right, c.bottom, c.top, c.nearDist, c.farDist);
+}
+
+void loadSnapshotCamera(const SnapshotCamera& c) {
+    loadSnapshotCamera(zbSnapshotRaster(), c);
 }
 
 SnapshotCamera fitSnapshotCamera(const double boxMin[3], const double boxMax[3], const double viewDir[3],

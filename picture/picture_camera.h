@@ -15,7 +15,10 @@ struct SnapshotCamera {
     double nearDist, farDist;        // clipping distances from the eye
 };
 
-void loadSnapshotCamera(const SnapshotCamera& camera); // sets prjMatrix and zbLight
+#include "zbuffer/raster.h"
+
+void loadSnapshotCamera(ZbRaster& r, const SnapshotCamera& camera); // sets the raster's matrix and light
+void loadSnapshotCamera(const SnapshotCamera& camera);              // the snapshot's: prjMatrix and zbLight
 
 // A camera that sees the whole box [boxMin, boxMax] from the direction viewDir (from the eye towards the
 // box), with a vertical field of view of fovyDegrees (perspective) and the given width / height aspect;

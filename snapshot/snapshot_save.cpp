@@ -8,11 +8,12 @@
 #include "canvas2d/canvas2d.h"
 #include "picture/png_writer.h"
 #include "toolkit/tk_file_choice.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-const char* const kCannotSave = "\n Nao foi possivel salvar a imagem: ";
+const char* const kCannotSave = N_("\n Nao foi possivel salvar a imagem: ");
 
 struct Picture {
     std::vector<std::uint32_t> pixels; // row 0 at the bottom, as the canvas holds them
@@ -41,10 +42,10 @@ void saveSnapshotPicture(Canvas2D* canvas) {
     const Picture picture = copyPicture(canvas);
     if (picture.pixels.empty()) return;
     const std::string path =
-        tkChooseFile({"SAVE", "Prizma: Dialogo para salvar imagem", "*.png", "snapshot.png", "png"});
+        tkChooseFile({"SAVE", tkText("Prizma: Dialogo para salvar imagem"), "*.png", "snapshot.png", "png"});
     if (path.empty()) return; // cancelled
     std::string reason;
     if (writePng(path.c_str(), picture.pixels.data(), picture.width, picture.height, &reason)) return;
-    const std::string text = kCannotSave + reason + " \n";
+    const std::string text = tkText(kCannotSave) + reason + " \n";
     tkErrorMessage(text.c_str());
 }

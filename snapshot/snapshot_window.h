@@ -8,8 +8,12 @@
 // as a PNG file (snapshot_save.h), Escape closes it (closeSnapshot), Ctrl+Q quits the program (TK_CLOSE: the
 // main loop ends, and start-up's quitApp frees the rest); other keys do nothing. Each repaint of its
 // canvas (the callback "Prj::DspZbufferCanvas") renders the model again with the camera read back from the
-// OpenGL matrices current at that moment - those of the main view's last redraw - on a grey (191) background,
-// the depth buffer cleared first. closeSnapshot releases the window; the quit command calls it.
+// OpenGL matrices current at that moment - those of the main view's last redraw (under the help overlay
+// too: the overlay leaves the camera's matrices) - on a grey (191) background, the depth buffer cleared
+// first, and the whole window shows it, also after a repaint that only part of it asked for: never two
+// cameras in one picture. The picture is drawn into the snapshot's raster (raster.h), the one of the
+// module-level names, which no other picture shares. closeSnapshot releases the window; the quit command
+// calls it.
 //
 // Lifecycle: no window -> openSnapshot (with a model) -> window shown -> openSnapshot again replaces it ->
 // closeSnapshot. Closing the dialog with its window controls only hides it; it is released by the next

@@ -43,7 +43,11 @@ void TkCanvasWidget::draw() {
     tkSizeCanvasImage(element, w(), h());
     tkCall<TkActionCb>(element, "ACTION");
     if (!tkElementOfWidget(this)) return; // the callback destroyed the canvas
+    // The callback drew the whole image anew: all of it is shown, also where a partial exposure asked for a
+    // part only, so that no part of the window keeps a picture the callback has replaced.
+    fl_push_no_clip();
     fl_draw_image(imageLine, element, x(), y(), element->pixelWidth, element->pixelHeight, 3);
+    fl_pop_clip();
 }
 
 std::uint32_t* tkCanvasPixels(TkElement* canvas, int* width, int* height) {

@@ -33,6 +33,7 @@ constexpr ActionSignature kActions[] = {
     {"K_ANY", signatureOf<TkKeyCb>()},
     {"VALUECHANGED_CB", signatureOf<TkValueCb>()},
     {"VALUEDONE_CB", signatureOf<TkActionCb>()},
+    {"CLOSE_CB", signatureOf<TkActionCb>()},
     {"RESIZE_CB", signatureOf<TkSizeCb>()},
     {"KEYPRESS_CB", signatureOf<TkSizeCb>()},
     {"BUTTON_CB", signatureOf<TkButtonCb>()},
@@ -111,8 +112,12 @@ TkBreach tkDescriptionBreach(const TkDescription& description, const TkNeed* nee
     TkBreach breach;
     for (std::size_t i = 0; i < count; ++i) {
         const TkDescElement* element = findNamed(description, needs[i].name);
-        if (element && element->kind == needs[i].kind) continue;
-        breach.what = element ? TkBreachKind::WrongKind : TkBreachKind::Missing;
+        const TkDescElement* holder = needs[i].within ? findNamed(description, needs[i].within) : nullptr;
+        const bool held = !needs[i].within || (holder && findNamed(*holder, needs[i].name));
+        if (element && element->kind == needs[i].kind && held) continue;
+        breach.what = !element                         ? TkBreachKind::Missing
+                      : element->kind != needs[i].kind ? TkBreachKind::WrongKind
+                                                       : TkBreachKind::Outside;
         breach.name = needs[i].name;
         breach.kind = needs[i].kind;
         if (element) {
@@ -120,6 +125,7 @@ TkBreach tkDescriptionBreach(const TkDescription& description, const TkNeed* nee
             breach.line = element->line;
             breach.column = element->column;
         }
+        if (breach.what == TkBreachKind::Outside) breach.within = needs[i].within;
         return breach;
     }
     for (const auto& element : description.elements) {

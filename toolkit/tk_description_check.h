@@ -2,8 +2,9 @@
 // no window system, so that it is fuzzed with the parser): elements of the kinds it binds to, callbacks it
 // registers, and sizes a screen can take.
 //
-// A program names the elements it looks up with the kind each must have; the check finds the first breach:
-// a needed element missing or of another kind (in the order the program names them), else the first action
+// A program names the elements it looks up with the kind each must have and the element that must hold it;
+// the check finds the first breach: a needed element missing, of another kind or outside its holder (in the
+// order the program names them), else the first action
 // attribute (in file order, parents before children) whose callback name the program does not register with
 // the signature that attribute calls. Sizes ("WxH", "W", "xH") are read with tkParseSize, which never gives
 // more than TK_MAX_SIZE on a side: X takes no window larger than that, and the toolkit then fits a dialog into
@@ -19,19 +20,21 @@
 constexpr int TK_MAX_SIZE = 32767; // pixels: the largest window side X takes
 
 struct TkNeed {
-    const char* name; // the element's name in the description
-    const char* kind; // the kind it must have ("dialog", "label", "glcanvas", "text", ...)
+    const char* name;   // the element's name in the description
+    const char* kind;   // the kind it must have ("dialog", "label", "glcanvas", "text", ...)
+    const char* within; // the needed element that must hold it (named before it), or null
 };
 
-enum class TkBreachKind { None, Missing, WrongKind, UnknownCallback };
+enum class TkBreachKind { None, Missing, WrongKind, Outside, UnknownCallback };
 
 struct TkBreach {
     TkBreachKind what = TkBreachKind::None;
-    std::string name;         // the element's (Missing, WrongKind) or the callback's (UnknownCallback)
-    std::string kind;         // the kind needed (Missing, WrongKind)
-    std::string found;        // the kind found (WrongKind)
-    std::string attribute;    // the action attribute that names the callback (UnknownCallback)
-    int line = 0, column = 0; // where the element stands (WrongKind, UnknownCallback)
+    std::string name;      // the element's (Missing, WrongKind, Outside) or the callback's (UnknownCallback)
+    std::string kind;      // the kind needed (Missing, WrongKind)
+    std::string found;     // the kind found (WrongKind, Outside)
+    std::string within;    // the element that should hold it (Outside)
+    std::string attribute; // the action attribute that names the callback (UnknownCallback)
+    int line = 0, column = 0; // where the element stands (WrongKind, Outside, UnknownCallback)
 };
 
 // Whether a program registers `name` with the signature the action attribute calls.

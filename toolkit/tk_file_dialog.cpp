@@ -4,6 +4,7 @@
 #include "toolkit/tk_element.h"
 #include "toolkit/tk_file_browser.h"
 #include "toolkit/tk_message.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
@@ -15,13 +16,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const kReplaceTitle = " Arquivo Existente ";
+const char* const kReplaceTitle = N_(" Arquivo Existente ");
 
 bool isDirectory(const std::string& path) {
     struct stat st;
@@ -79,9 +81,11 @@ std::string flPattern(const char* filter) {
 // Asks whether a file chosen for saving may replace the one of that name; true for "Sim". Enter answers
 // "Nao": a second Enter does not destroy a file by accident.
 bool replaceConfirmed(const std::string& full) {
-    const std::string text = "\n O arquivo \"" + full.substr(full.rfind('/') + 1) + "\" ja existe. \n" +
-                             " Deseja substitui-lo? \n";
-    return tkRunBox(kReplaceTitle, text.c_str(), {"Sim", "Nao"}, 2) == 1;
+    const std::string name = full.substr(full.rfind('/') + 1);
+    std::vector<char> text(name.size() + 256);
+    std::snprintf(text.data(), text.size(),
+                  tkText("\n O arquivo \"%s\" ja existe. \n Deseja substitui-lo? \n"), name.c_str());
+    return tkRunBox(tkText(kReplaceTitle), text.data(), {tkText("Sim"), tkText("Nao")}, 2) == 1;
 }
 
 // What a save dialog adds to a name without an extension: "." and its "EXTDEFAULT", if any.
@@ -128,9 +132,9 @@ FileDialog::FileDialog(TkElement* element)
     browser_->callback(onBrowse, this);
     pattern_ = flPattern(tkFindAttribute(element, "FILTER"));
     browser_->filter(pattern_.c_str());
-    auto* ok = new Fl_Button(390, 398, 95, 30, save_ ? "Salvar" : "Abrir");
+    auto* ok = new Fl_Button(390, 398, 95, 30, save_ ? tkText("Salvar") : tkText("Abrir"));
     ok->callback(onEnter, this);
-    auto* cancel = new Fl_Button(495, 398, 95, 30, "Cancelar");
+    auto* cancel = new Fl_Button(495, 398, 95, 30, tkText("Cancelar"));
     cancel->callback(onCancel, this);
     window_.end();
     window_.resizable(browser_);

@@ -2,6 +2,7 @@
 #include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_description.h"
 #include "toolkit/tk_element.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/toolkit.h"
 
 #include <fcntl.h>
@@ -47,8 +48,9 @@ bool findTakenName(const TkDescElement& d, const TkDescElement** taken) {
 TkElement* makeElement(const TkDescElement& d, TkElement* parent) {
     TkElement* element = tkNewElement(kindOf(d.kind), d.name);
     element->parent = parent;
-    for (const auto& attribute : d.attributes)
-        element->attributes[attribute.first] = attribute.second;
+    for (const auto& attribute : d.attributes) // a title is a text for the user, in the user's language
+        element->attributes[attribute.first] =
+            attribute.first == "TITLE" ? tkText(attribute.second.c_str()) : attribute.second;
     for (const auto& child : d.children)
         element->children.push_back(makeElement(*child, element));
     return element;

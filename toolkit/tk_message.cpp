@@ -5,6 +5,7 @@
 // exactly as given. Enter presses the first button (or the one the question names); Escape or the window
 // controls close the box without a button.
 #include "toolkit/tk_message.h"
+#include "toolkit/tk_text.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 
@@ -78,7 +79,7 @@ void tkMessage(const char* title, const char* text) {
 }
 
 void tkErrorMessage(const char* text) {
-    tkMessage(" Mensagem de Erro ", text);
+    tkMessage(tkText(" Mensagem de Erro "), text);
 }
 
 int tkAlarm(const char* title, const char* text, const char* b1, const char* b2, const char* b3) {

@@ -1,6 +1,8 @@
 // view_picture.cpp - a model drawn headless in one of the viewer's views (see view_picture.h).
 #include "tools/view_picture.h"
 
+#include <new>
+
 #include "glview/model_loading.h"
 #include "model/model_list.h"
 #include "picture/model_picture.h"
@@ -24,9 +26,13 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
         fault = {ModelFaultKind::Data, "the view's camera cannot be read back"};
         return fault;
     }
-    pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    if (!renderModelPicture(camera, width, height, pixels.data(), tkProcessorIdle())) // two threads if idle
-        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"};
+    try {
+        pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    } catch (const std::bad_alloc&) {
+        pixels = {};
+    }
+    if (pixels.empty() || !renderModelPicture(camera, width, height, pixels.data(), tkProcessorIdle()))
+        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"}; // two threads if idle
     return fault;
 }
 

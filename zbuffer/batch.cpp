@@ -31,6 +31,10 @@
 //                                 a turn                                                begins on one
 //   gathering, batchThread        each thread its own              the same             thread_local
 //   batch* state, fullQueue       the batch's thread               the batch's thread   -
+//   the raster's projection and   its owner, before the drawing    both threads         give() (mutex)
+//     rules (raster.h)
+//   lostPolygons                  either thread, gathering         the batch's thread   atomic flag; read
+//                                                                                       after settle()
 //
 // The helper starts a job only after give() has handed it over under the mutex, and the caller touches
 // nothing a job reads or writes until settle() has seen it finished (or taken it back); the picture's rows
@@ -45,6 +49,7 @@
 #include "zbuffer/gathering.h"
 #include "zbuffer/polygon_observer.h"
 #include "zbuffer/queue_scan.h"
+#include "zbuffer/raster.h"
 #include "zbuffer/raster_rules.h"
 #include "zbuffer/scan_helper.h"
 #include "zbuffer/turn_order.h"
@@ -74,16 +79,23 @@ ScanHelper& helper = zbHelperThread();
 thread_local PolygonQueue* gathering = nullptr; // the queue this thread gathers into
 thread_local bool batchThread = false;          // it gathers for the open batch
 int batchDepth = 0;
-int batchWidth = 0, batchHeight = 0; // the raster the open batch gathers for
-int batchLane = 0;                   // the lane it gathers into
-bool batchShares = false;            // it may give work to a second thread
-std::size_t fullQueue = kFullQueue;  // ... unless a test sets another length
+ZbRaster* batchRaster = nullptr;       // the raster the open batch gathers for
+Canvas2D* canvasBefore = nullptr;      // the active canvas before the batch made its raster's active
+int batchWidth = 0, batchHeight = 0;   // its size when the batch opened
+int batchLane = 0;                     // the lane it gathers into
+bool batchShares = false;              // it may give work to a second thread
+std::size_t fullQueue = kFullQueue;    // ... unless a test sets another length
+std::atomic<bool> lostPolygons{false}; // a queue of the batch or chunked drawing could not grow
 
-// Where the batch's queues are drawn, with the tiles kept for its depth buffer.
-ZbScanTarget batchTarget() {
-    ZbScanTarget target = zbDrawingTarget();
-    target.tiles = &zbDepthTiles();
+// Where a raster's queues are drawn, with the tiles kept for its depth buffer (where they could be had).
+ZbScanTarget tiledTarget(ZbRaster& r) {
+    ZbScanTarget target = zbDrawingTarget(r);
+    target.tiles = r.tiles.usable() ? &r.tiles : nullptr;
     return target;
+}
+
+ZbScanTarget batchTarget() {
+    return tiledTarget(*batchRaster);
 }
 
 bool fitsBatch(const ZbScanTarget& target) {
@@ -193,78 +205,100 @@ void drawChunks(ChunkedDrawing& d, int t) {
 
 } // namespace
 
-void zbBeginBatch(bool twoThreads) {
+void zbBeginBatch(ZbRaster& r, bool twoThreads) {
     if (batchDepth++ > 0) return;
+    lostPolygons.store(false, std::memory_order_relaxed);
     batchShares = twoThreads;
-    const ZbScanTarget target = zbBufferTarget();
+    batchRaster = &r;
+    canvasBefore = r.canvas ? c2dActivate(r.canvas) : nullptr; // canvas calls go to the raster's canvas
+    const ZbScanTarget target = zbBufferTarget(r);
     batchWidth = target.depth ? target.width : 0;
     batchHeight = target.depth ? target.height : 0;
     batchLane = 0;
-    zbForgetDepths();
+    zbForgetDepths(r);
     clearLane(lanes[0]);
     clearLane(lanes[1]);
     gathering = &lanes[0].queue;
     batchThread = true;
 }
 
-void zbEndBatch() {
-    if (batchDepth == 0 || --batchDepth > 0) return;
+void zbBeginBatch(bool twoThreads) {
+    zbBeginBatch(zbSnapshotRaster(), twoThreads);
+}
+
+bool zbEndBatch() {
+    if (batchDepth == 0 || --batchDepth > 0) return true;
     scanLastQueue();
     gathering = nullptr;
     batchThread = false;
+    if (batchRaster->canvas) c2dActivate(canvasBefore);
+    batchRaster = nullptr;
+    return !lostPolygons.load(std::memory_order_relaxed);
 }
 
-void zbClearPicture(bool twoThreads) {
-    const ZbScanTarget target = zbBufferTarget();
+void zbClearPicture(ZbRaster& r, bool twoThreads) {
+    const ZbScanTarget target = zbBufferTarget(r);
     std::uint32_t* depth = target.depth;
     const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(target.width) * target.height;
     const auto zeroDepth = [depth, bytes](ZbScanScratch&) { std::memset(depth, 0, bytes); };
-    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && c2dActiveCanvas && twoThreads &&
+    Canvas2D* canvas = zbRasterCanvas(r);
+    Canvas2D* previous = c2dActivate(canvas);
+    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && canvas && twoThreads &&
         helper.give(zeroDepth, lanes[0].scratch)) {
         c2dClear();
         helper.stop(); // the depth buffer is zeroed here if the helper has not begun
-        zbForgetDepths();
-        return;
+    } else {
+        helper.settle(lanes[batchLane].scratch); // nothing handed to the helper still draws
+        c2dClear();
+        if (depth) std::memset(depth, 0, bytes);
     }
-    helper.settle(lanes[batchLane].scratch); // nothing handed to the helper still draws
-    c2dClear();
-    if (depth) std::memset(depth, 0, bytes);
-    zbForgetDepths();
+    c2dActivate(previous);
+    zbForgetDepths(r);
 }
 
 void zbSetBatchQueueLength(std::size_t polygons) {
     fullQueue = polygons ? polygons : kFullQueue;
 }
 
-ZbRasterVertex* zbSinkRoom(int count) {
-    return gathering ? gathering->room(count) : nullptr;
+bool zbSinkGathering() {
+    return gathering != nullptr;
 }
 
-void zbSinkCommit(long color, int count) {
+ZbRasterVertex* zbSinkRoom(int count) {
+    if (!gathering) return nullptr;
+    ZbRasterVertex* room = gathering->room(count);
+    if (!room) lostPolygons.store(true, std::memory_order_relaxed);
+    return room;
+}
+
+void zbSinkCommit(long color, int count, int subpixelBits) {
     PolygonQueue& queue = *gathering;
-    const ZbRasterBounds b = zbBoundsOf(queue.room(count), count); // the room it was written into
-    if (!zbMayCover(b)) return;                                    // nothing to fill: left uncommitted
+    const ZbRasterBounds b = zbBoundsOf(queue.written(), count, subpixelBits); // where it was written
+    if (!zbMayCover(b)) return;                                                // nothing to fill
     queue.commit(color, count, b.lo, b.hi, b.right - b.left);
+    if (queue.lost()) lostPolygons.store(true, std::memory_order_relaxed);
     if (batchThread && queue.size() >= fullQueue) passFullQueue();
 }
 
-void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads) {
-    const bool watched = zbPolygonObserved() || (c2dActiveCanvas && c2dActiveCanvas->trace);
-    ChunkedDrawing d{count, 0, emit, user, batchTarget(), {}};
+bool zbDrawChunked(ZbRaster& r, std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads) {
+    const Canvas2D* canvas = zbRasterCanvas(r);
+    const bool watched = zbPolygonObserved() || (canvas && canvas->trace);
+    ChunkedDrawing d{count, 0, emit, user, tiledTarget(r), {}};
     bool shareBatch = twoThreads; // few items: one batch, which may still share its scans
     if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && twoThreads) {
-        zbForgetDepths();
+        lostPolygons.store(false, std::memory_order_relaxed);
+        zbForgetDepths(r);
         d.chunk = count / (2 * kChunksPerThread);
         if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
         ChunkedDrawing* drawing = &d;
         if (helper.give([drawing](ZbScanScratch&) { drawChunks(*drawing, 1); }, lanes[1].scratch)) {
             drawChunks(d, 0);
             helper.stop(); // the helper's chunks are drawn; a share it had not begun is drawn here
-            return;
+            return !lostPolygons.load(std::memory_order_relaxed);
         }
         shareBatch = false; // no thread to be had (nothing was gathered yet): one batch on this thread
     }
-    zbBeginBatch(shareBatch);
+    zbBeginBatch(r, shareBatch);
     emit(user, 0, count);
-    zbEndBatch();
+    return zbEndBatch();
 }

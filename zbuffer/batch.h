@@ -10,6 +10,9 @@
 // picture and the depth buffer are those of drawing each polygon at once; they are complete at zbEndBatch,
 // and until then a second thread may be writing them.
 //
+// A batch or a chunked drawing draws into the raster it is given (raster.h): its depth buffer, its tiles and
+// its picture (the raster's canvas, or the active one).
+//
 // zbDrawChunked goes further for a long list of items (the model's primitives) that send their facets
 // through zbDrawFacet only: two threads take turns at consecutive chunks of the list, each gathering its
 // chunk's facets while the other draws, and drawing only when every earlier chunk is drawn.
@@ -25,19 +28,24 @@
 
 #include <cstddef>
 
-void zbBeginBatch(bool twoThreads); // opens a batch on this thread
-void zbEndBatch();                  // scans what the batch still holds and closes it
+struct ZbRaster;
+
+void zbBeginBatch(ZbRaster& r, bool twoThreads); // opens a batch on this thread, drawing into r
+void zbBeginBatch(bool twoThreads);              // the same into the snapshot's raster
+// Scans what the batch still holds and closes it; false when polygons were lost on the way (a queue that
+// could not grow for want of memory): the picture is not complete.
+bool zbEndBatch();
 
 // Calls emit(user, from, to) for consecutive chunks of [0, count); the facets a chunk sends through
 // zbDrawFacet are drawn after those of every earlier chunk. emit may run on another thread than the
-// caller's, but never on two at once for the same chunk.
+// caller's, but never on two at once for the same chunk. False when polygons were lost (as zbEndBatch).
 using ZbChunkEmitter = void (*)(void* user, std::size_t from, std::size_t to);
-void zbDrawChunked(std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads);
+bool zbDrawChunked(ZbRaster& r, std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads);
 
-// The active canvas takes its background colour and the depth buffer is zeroed, the two at once on two
+// The raster's canvas takes its background colour and its depth buffer is zeroed, the two at once on two
 // threads where that pays (twoThreads). Inside an open batch, once the second thread is done with its
 // queue, the two are cleared on this thread.
-void zbClearPicture(bool twoThreads);
+void zbClearPicture(ZbRaster& r, bool twoThreads);
 // For tests: a batch's queue is full, and passed on to be scanned, at this many polygons (0: the usual
 // 65536). Short queues make the threads meet often, in the middle of each other's work.
 void zbSetBatchQueueLength(std::size_t polygons);

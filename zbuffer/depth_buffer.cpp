@@ -1,57 +1,50 @@
-// depth_buffer.cpp - the raster's depth buffer (see depth_buffer.h).
+// depth_buffer.cpp - a raster's depth buffer (see depth_buffer.h).
 #include "zbuffer/depth_buffer.h"
 
 #include <cstdlib>
 
 #include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
-#include "zbuffer/projection.h"
 #include "zbuffer/scan_helper.h"
 
-std::uint32_t* zbDepthBuffer = nullptr;
+std::uint32_t*& zbDepthBuffer = zbSnapshotRasterValue.depth;
 
-namespace {
-
-int bufferWidth = 0; // size the buffer was allocated for
-int bufferHeight = 0;
-DepthTiles tiles;
-
-} // namespace
-
-void zbReleaseDepthBuffer() {
+void zbReleaseDepthBuffer(ZbRaster& r) {
     ZbScanScratch scratch;
     zbHelperThread().settle(scratch); // nothing handed to the second thread still draws into it
-    std::free(zbDepthBuffer);
-    zbDepthBuffer = nullptr;
-    bufferWidth = bufferHeight = 0;
-    zbForgetDepths();
+    std::free(r.depth);
+    r.depth = nullptr;
+    r.depthWidth = r.depthHeight = 0;
+    zbForgetDepths(r);
 }
 
-bool zbAllocateDepthBuffer() {
-    zbReleaseDepthBuffer();
-    const long long pixels = static_cast<long long>(prjWidth) * prjHeight;
-    if (prjWidth <= 0 || prjHeight <= 0 || pixels > 0x7FFFFFFF) return false; // no raster, or too many pixels
-    zbDepthBuffer =
+bool zbAllocateDepthBuffer(ZbRaster& r) {
+    zbReleaseDepthBuffer(r);
+    const long long pixels = static_cast<long long>(r.width) * r.height;
+    if (r.width <= 0 || r.height <= 0 || pixels > 0x7FFFFFFF) return false; // no raster, or too many pixels
+    r.depth =
         static_cast<std::uint32_t*>(std::calloc(static_cast<std::size_t>(pixels), sizeof(std::uint32_t)));
-    if (!zbDepthBuffer) return false;
-    bufferWidth = prjWidth;
-    bufferHeight = prjHeight;
-    zbForgetDepths();
+    if (!r.depth) return false;
+    r.depthWidth = r.width;
+    r.depthHeight = r.height;
+    zbForgetDepths(r);
     return true;
 }
 
-bool zbDepthBufferFits() {
-    return zbDepthBuffer && bufferWidth == prjWidth && bufferHeight == prjHeight;
+Canvas2D* zbRasterCanvas(const ZbRaster& r) {
+    return r.canvas ? r.canvas : c2dActiveCanvas;
 }
 
-ZbScanTarget zbBufferTarget() {
-    return zbDepthBufferFits() ? ZbScanTarget{zbDepthBuffer, bufferWidth, bufferHeight, nullptr, 0, 0}
-                               : ZbScanTarget{nullptr, 0, 0, nullptr, 0, 0};
+ZbScanTarget zbBufferTarget(const ZbRaster& r) {
+    ZbScanTarget target{nullptr, 0, 0, nullptr, 0, 0};
+    if (zbDepthBufferFits(r)) target = ZbScanTarget{r.depth, r.depthWidth, r.depthHeight, nullptr, 0, 0};
+    target.subpixelBits = r.subpixelBits;
+    return target;
 }
 
-ZbScanTarget zbDrawingTarget() {
-    ZbScanTarget target = zbBufferTarget();
-    const Canvas2D* canvas = c2dActiveCanvas;
+ZbScanTarget zbDrawingTarget(ZbRaster& r) {
+    ZbScanTarget target = zbBufferTarget(r);
+    const Canvas2D* canvas = zbRasterCanvas(r);
     if (target.depth && canvas && !canvas->trace) {
         target.image = canvas->pixels;
         target.imageWidth = canvas->width;
@@ -60,10 +53,19 @@ ZbScanTarget zbDrawingTarget() {
     return target;
 }
 
-DepthTiles& zbDepthTiles() {
-    return tiles;
+void zbForgetDepths(ZbRaster& r) {
+    r.tiles.reset(r.depthWidth, r.depthHeight);
 }
 
-void zbForgetDepths() {
-    tiles.reset(bufferWidth, bufferHeight);
+bool zbAllocateDepthBuffer() {
+    return zbAllocateDepthBuffer(zbSnapshotRaster());
+}
+void zbReleaseDepthBuffer() {
+    zbReleaseDepthBuffer(zbSnapshotRaster());
+}
+bool zbDepthBufferFits() {
+    return zbDepthBufferFits(zbSnapshotRaster());
+}
+ZbScanTarget zbBufferTarget() {
+    return zbBufferTarget(zbSnapshotRaster());
 }

@@ -3,14 +3,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 
 void DepthTiles::reset(int width, int height) {
     width_ = width;
     height_ = height;
     columns_ = (width + TILE_COLUMNS - 1) / TILE_COLUMNS;
     const int rows = (height + TILE_ROWS - 1) / TILE_ROWS;
-    bounds_.assign(static_cast<std::size_t>(columns_) * rows, 0u);
-    stale_.assign(bounds_.size(), 1);
+    try {
+        bounds_.assign(static_cast<std::size_t>(columns_) * rows, 0u);
+        stale_.assign(bounds_.size(), 1);
+        usable_ = true;
+    } catch (const std::bad_alloc&) {
+        bounds_ = {};
+        stale_ = {};
+        usable_ = false;
+    }
 }
 
 // The least depth stored in tile (tx, ty), the parts of it inside the raster.

@@ -22,8 +22,10 @@ class DepthTiles {
 public:
     static constexpr int TILE_ROWS = 8, TILE_COLUMNS = 8;
 
-    // Every bound back to 0, for a depth buffer of width x height.
+    // Every bound back to 0, for a depth buffer of width x height. Without the memory for them the tiles
+    // are not usable (and a scan does without them).
     void reset(int width, int height);
+    bool usable() const { return usable_; }
 
     // Pixels xs .. xe of row y were written.
     void written(int y, int xs, int xe) {
@@ -42,4 +44,5 @@ private:
     std::vector<std::uint32_t> bounds_; // per tile, row by row of tiles from the bottom
     std::vector<std::uint8_t> stale_;   // per tile: written since its bound was taken (or never taken)
     int width_ = 0, height_ = 0, columns_ = 0;
+    bool usable_ = true;
 };

@@ -22,36 +22,22 @@
 #include "zbuffer/projection.h"
 #include "zbuffer/shading.h"
 
-ZbRuleFlags zbRuleFlags = {false, false, false, false};
-
 namespace {
 
 constexpr int kSubpixelBits = 8;
 constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel still fits an int
-
-struct ViewRules {
-    ZbViewLighting lighting{0.0, 0.0};
-    double light[3] = {0.0, 0.0, 0.0};    // L: the eye's +z in world coordinates, not normalised
-    double inverse[9] = {};               // R^-1, row by row: a normal n is R^-T n in eye space
-    double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
-    double mirror = 1.0;                  // -1 when the model-view mirrors
-    // for zbProjectedRadius: the lengths of prjMatrix's rows 0, 1 and 3 (x, y, z parts), pixels per NDC unit
-    double along[2] = {0.0, 0.0}, depth = 0.0, pixelsPerUnit[2] = {0.0, 0.0};
-};
 
 // The largest radius in pixels at which a polygon of 4, 8 and 16 sides strays less than 1/8 of a pixel
 // from its circle (r (1 - cos(pi / n)) < 1/8); half a pixel is four times as much.
 constexpr double kStillLimit[3] = {0.426776695296637, 1.642133898068011, 6.505429307488585};
 constexpr double kCoarseStray = 4.0; // times the still frames' 1/8 of a pixel
 
-ViewRules rules;
-
 double dot3(const double a[3], const double b[3]) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 // (eye - w * point) . v: positive when v points towards the eye.
-double towardsEye(const double v[3], const double point[3]) {
+double towardsEye(const ZbViewRules& rules, const double v[3], const double point[3]) {
     const double* e = rules.eye;
     return v[0] * (e[0] - e[3] * point[0]) + v[1] * (e[1] - e[3] * point[1]) +
            v[2] * (e[2] - e[3] * point[2]);
@@ -82,7 +68,7 @@ bool invert3(const double m[16], double inv[9], double& det) {
 }
 
 // The eye in the world: the model-view's inverse of the eye-space origin (perspective) or of +z (parallel).
-void setEye(const double m[16], const double inv[9], bool perspective) {
+void setEye(ZbViewRules& rules, const double m[16], const double inv[9], bool perspective) {
     if (!perspective) {
         for (int k = 0; k < 3; ++k)
             rules.eye[k] = inv[3 * k + 2];
@@ -96,60 +82,63 @@ void setEye(const double m[16], const double inv[9], bool perspective) {
 }
 
 // prjMatrix <- S * projection * modelview, row by row, S moving x and y onto OpenGL's sample points.
-void setMatrix(const double modelview[16], const double projection[16], int width, int height) {
+void setMatrix(double matrix[16], const double modelview[16], const double projection[16], int width,
+               int height) {
     double clip[16];
     multiply(projection, modelview, clip);
     for (int c = 0; c < 4; ++c) {
-        prjMatrix[c] = clip[4 * c] + clip[4 * c + 3] / width;
-        prjMatrix[4 + c] = clip[4 * c + 1] + clip[4 * c + 3] / height;
-        prjMatrix[8 + c] = clip[4 * c + 2];
-        prjMatrix[12 + c] = clip[4 * c + 3];
+        matrix[c] = clip[4 * c] + clip[4 * c + 3] / width;
+        matrix[4 + c] = clip[4 * c + 1] + clip[4 * c + 3] / height;
+        matrix[8 + c] = clip[4 * c + 2];
+        matrix[12 + c] = clip[4 * c + 3];
     }
 }
 
 } // namespace
 
-bool zbUseViewRules(const double modelview[16], const double projection[16], int width, int height,
-                    const ZbViewLighting& lighting, bool cull, bool coarse) {
+bool zbUseViewRules(ZbRaster& r, const double modelview[16], const double projection[16], int width,
+                    int height, const ZbViewLighting& lighting, bool cull, bool coarse) {
     double inv[9], det = 0.0;
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide ||
         !invert3(modelview, inv, det)) {
-        zbUseSnapshotRules();
+        zbUseSnapshotRules(r);
         return false;
     }
-    zbRuleFlags = {true, true, cull, coarse};
-    prjSubpixelBits = kSubpixelBits;
+    ZbViewRules& rules = r.view;
+    r.flags = {true, true, cull, coarse};
+    r.subpixelBits = kSubpixelBits;
     rules.lighting = lighting;
     for (int k = 0; k < 3; ++k)
         rules.light[k] = inv[3 * k + 2]; // R^-1 (0, 0, 1)
     for (int k = 0; k < 9; ++k)
         rules.inverse[k] = inv[k];
     rules.mirror = det < 0.0 ? -1.0 : 1.0;
-    setEye(modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
-    setMatrix(modelview, projection, width, height);
-    const double* m = prjMatrix;
+    setEye(rules, modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
+    setMatrix(r.matrix, modelview, projection, width, height);
+    const double* m = r.matrix;
     for (int axis = 0; axis < 2; ++axis) {
         const double* row = m + 4 * axis;
         rules.along[axis] = std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
     }
     rules.depth = std::sqrt(m[12] * m[12] + m[13] * m[13] + m[14] * m[14]);
-    rules.pixelsPerUnit[0] = 0.5 * (prjWidth - 1);
-    rules.pixelsPerUnit[1] = 0.5 * (prjHeight - 1);
+    rules.pixelsPerUnit[0] = 0.5 * (r.width - 1);
+    rules.pixelsPerUnit[1] = 0.5 * (r.height - 1);
     return true;
 }
 
-void zbUseSnapshotRules() {
-    zbRuleFlags = {false, false, false, false};
-    prjSubpixelBits = 0;
-    rules = ViewRules{};
+void zbUseSnapshotRules(ZbRaster& r) {
+    r.flags = {false, false, false, false};
+    r.subpixelBits = 0;
+    r.view = ZbViewRules{};
 }
 
-bool zbFrontFacing(const double normal[3], const double point[3], int winding) {
-    return winding * rules.mirror * towardsEye(normal, point) > 0.0;
+bool zbFrontFacing(const ZbRaster& r, const double normal[3], const double point[3], int winding) {
+    return winding * r.view.mirror * towardsEye(r.view, normal, point) > 0.0;
 }
 
 // The eye-space normal R^-T n is made unit, as GL_NORMALIZE does: its z, n . L, over its length.
-double zbLightFactor(const double normal[3], bool front) {
+double zbLightFactor(const ZbRaster& ras, const double normal[3], bool front) {
+    const ZbViewRules& rules = ras.view;
     const double* r = rules.inverse;
     double eyeNormal[3];
     for (int j = 0; j < 3; ++j)
@@ -171,14 +160,14 @@ long zbBlendLit(long color, double k0, double k1, double t) {
     return shade;
 }
 
-long zbShadeFace(const double normal[3], long color, const double point[3], int winding) {
-    if (!zbRuleFlags.view) return zbShade(normal, color);
-    const double k = zbLightFactor(normal, zbFrontFacing(normal, point, winding));
+long zbShadeFace(const ZbRaster& r, const double normal[3], long color, const double point[3], int winding) {
+    if (!r.flags.view) return zbShade(r, normal, color);
+    const double k = zbLightFactor(r, normal, zbFrontFacing(r, normal, point, winding));
     return zbBlendLit(color, k, k, 0.0);
 }
 
-bool zbFaceHidden(const double outward[3], const double point[3]) {
-    return towardsEye(outward, point) <= 0.0; // a mirror turns the screen over, not what lies behind what
+bool zbFaceHidden(const ZbRaster& r, const double outward[3], const double point[3]) {
+    return towardsEye(r.view, outward, point) <= 0.0; // a mirror turns the screen over, not what is behind
 }
 
 int zbCircleSides(double pixels, bool coarse) {
@@ -186,13 +175,15 @@ int zbCircleSides(double pixels, bool coarse) {
     return r < kStillLimit[0] ? 4 : r < kStillLimit[1] ? 8 : r < kStillLimit[2] ? 16 : 32;
 }
 
-double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight) {
+double zbProjectedRadius(const ZbRaster& ras, double cx, double cy, double cz, double radius,
+                         double halfHeight) {
+    const ZbViewRules& rules = ras.view;
     // A point p of NDC x = R0 p / R3 p moves by (R0 d - x R3 d) / (R3 (p + d)) when p moves by d: at most
     // (|R0| + |x| |R3|) |d| / w, w the nearest depth; likewise y with R1. A circle that shows lies in view,
     // where |x| <= 1 at its centre and |x| <= 1 + (|R0| + |R3|) h / w at the centre of its rim at height
     // h from there.
     const double r = std::fabs(radius), h = std::fabs(halfHeight);
-    const double* m = prjMatrix;
+    const double* m = ras.matrix;
     const double nearest =
         m[12] * cx + m[13] * cy + m[14] * cz + m[15] - rules.depth * std::sqrt(r * r + h * h);
     if (!(nearest > 0.0)) return HUGE_VAL; // NaN too

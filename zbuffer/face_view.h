@@ -23,62 +23,55 @@
 // leave its outline where it was to a small fraction of a pixel; in coarse frames (drawn while the view
 // moves) to a larger one.
 //
-// The rules are module state, set before a picture is drawn and read (never written) while its facets are
-// gathered, on whichever thread gathers them.
+// The rules are a raster's (raster.h), set before a picture is drawn and read (never written) while its
+// facets are gathered, on whichever thread gathers them.
 #pragma once
 
-struct ZbViewLighting {
-    double ambient; // the light model's ambient plus the light's, for a colour-tracking material
-    double diffuse; // the light's diffuse
-};
+#include "zbuffer/raster.h"
 
 // The OpenGL view's rules for its camera: model-view and projection as OpenGL keeps them (column by
 // column), an OpenGL window of width x height pixels, drawn on a raster of (width + 1) x (height + 1)
-// (prjWidth, prjHeight) whose pixel (c + 1, r + 1) is the window's (c, r) (column 0 and row 0 stay
-// empty). Sets prjMatrix so that each pixel is sampled where OpenGL samples it, at its centre, and every
-// NDC depth is OpenGL's; vertices get fractions of a pixel (prjSubpixelBits), as OpenGL's do.
+// (its width and height) whose pixel (c + 1, r + 1) is the window's (c, r) (column 0 and row 0 stay
+// empty). Sets the raster's matrix so that each pixel is sampled where OpenGL samples it, at its centre,
+// and every NDC depth is OpenGL's; vertices get fractions of a pixel (its subpixel bits), as OpenGL's do.
 // cull: leave out hidden faces of closed solids; coarse: a frame drawn while the view moves. False (and
 // the snapshot's rules in force) when the model-view cannot be inverted or a side is not 1 to 2^20.
-bool zbUseViewRules(const double modelview[16], const double projection[16], int width, int height,
-                    const ZbViewLighting& lighting, bool cull, bool coarse);
-void zbUseSnapshotRules(); // the snapshot's rules again (whole-pixel vertices); prjMatrix is left as it is
+bool zbUseViewRules(ZbRaster& r, const double modelview[16], const double projection[16], int width,
+                    int height, const ZbViewLighting& lighting, bool cull, bool coarse);
+// The snapshot's rules again (whole-pixel vertices); the matrix is left as it is.
+void zbUseSnapshotRules(ZbRaster& r);
 
-// What the rules in force ask, read at every facet (so kept where an inline function can see them).
-struct ZbRuleFlags {
-    bool view;   // the OpenGL view's rules are in force
-    bool clip;   // a face reaching outside the view volume is clipped, not dropped
-    bool cull;   // zbFaceHidden may be asked
-    bool coarse; // fewer sides for small circles
-};
-extern ZbRuleFlags zbRuleFlags;
-inline bool zbViewRulesInForce() {
-    return zbRuleFlags.view;
+// What the rules in force ask, read at every facet.
+inline bool zbViewRulesInForce(const ZbRaster& r) {
+    return r.flags.view;
 }
-inline bool zbClipsFaces() {
-    return zbRuleFlags.clip;
+inline bool zbClipsFaces(const ZbRaster& r) {
+    return r.flags.clip;
 }
-inline bool zbCullsHiddenFaces() {
-    return zbRuleFlags.cull;
+inline bool zbCullsHiddenFaces(const ZbRaster& r) {
+    return r.flags.cull;
 }
-inline bool zbCoarseFrame() {
-    return zbRuleFlags.coarse;
+inline bool zbCoarseFrame(const ZbRaster& r) {
+    return r.flags.coarse;
 }
 
 // The colour of a face lit with `normal` (need not be of unit length) through a point on it (world
 // coordinates); winding: +1 where the OpenGL solid gives the face's corners counter-clockwise around the
-// normal, -1 where clockwise. Under the snapshot's rules: zbShade (normal, color).
-long zbShadeFace(const double normal[3], long color, const double point[3], int winding);
+// normal, -1 where clockwise. Under the snapshot's rules: zbShade (normal, color) with the raster's light.
+long zbShadeFace(const ZbRaster& r, const double normal[3], long color, const double point[3], int winding);
 // The parts of zbShadeFace under the OpenGL view's rules, for a face whose corners are lit each with its own
 // normal, as OpenGL lights them and blends the colours across the face:
-bool zbFrontFacing(const double normal[3], const double point[3], int winding); // OpenGL sees the front
-double zbLightFactor(const double normal[3], bool front); // k of a corner lit with normal on that side
+bool zbFrontFacing(const ZbRaster& r, const double normal[3], const double point[3],
+                   int winding); // OpenGL sees the front
+double zbLightFactor(const ZbRaster& r, const double normal[3],
+                     bool front); // k of a corner lit with normal on that side
 // The colour blended a fraction t of the way from the corner lit with k0 to the one lit with k1: each
 // channel min(255, c * k) at the two corners, blended, rounded.
 long zbBlendLit(long color, double k0, double k1, double t);
 
 // Whether a face of a closed solid whose outward normal is `outward`, through `point`, faces away from the
 // eye (on its plane counts as away: it covers no pixel).
-bool zbFaceHidden(const double outward[3], const double point[3]);
+bool zbFaceHidden(const ZbRaster& r, const double outward[3], const double point[3]);
 
 // The sides a circle of radius `pixels` on the screen is drawn with under the OpenGL view's rules: the
 // fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle, or in coarse
@@ -87,4 +80,5 @@ int zbCircleSides(double pixels, bool coarse);
 // The radius in pixels, at most, of a circle in view anywhere in a cylinder of that radius (world units)
 // about the vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's
 // nearest depth. Infinite where the cylinder reaches the eye's plane or behind it.
-double zbProjectedRadius(double cx, double cy, double cz, double radius, double halfHeight);
+double zbProjectedRadius(const ZbRaster& r, double cx, double cy, double cz, double radius,
+                         double halfHeight);

@@ -18,15 +18,15 @@
 namespace {
 
 // One corner, as prjTransformPoint and prjToRaster compute it.
-inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
-    const double* m = prjMatrix;
+inline void projectOne(const ZbRaster& r, ZbCornerSet& set, int c, double x, double y, double z) {
+    const double* m = r.matrix;
     set.w[c] = m[12] * x + m[13] * y + m[14] * z + m[15]; // as prjTransformPoint works it out
-    prjTransformPoint(x, y, z);
+    prjTransformPoint(r, x, y, z);
     set.x[c] = x;
     set.y[c] = y;
     set.z[c] = z;
-    set.px[c] = prjColumn(x);
-    set.py[c] = prjRow(y);
+    set.px[c] = prjColumn(r, x);
+    set.py[c] = prjRow(r, y);
     set.inside[c] = zbInUnitCube(x, y, z);
 }
 
@@ -37,11 +37,11 @@ inline void projectOne(ZbCornerSet& set, int c, double x, double y, double z) {
 struct TwoCorners {
     __m128d m[16], one, scaleX, scaleY, limitX, limitY;
     bool reciprocal; // one division by w and three products, where the last bit of a coordinate may differ
-    TwoCorners() : reciprocal(zbViewRulesInForce()) {
+    explicit TwoCorners(const ZbRaster& r) : reciprocal(zbViewRulesInForce(r)) {
         for (int k = 0; k < 16; ++k)
-            m[k] = _mm_set1_pd(prjMatrix[k]);
+            m[k] = _mm_set1_pd(r.matrix[k]);
         one = _mm_set1_pd(1.0);
-        const int lastX = prjLastColumn(), lastY = prjLastRow();
+        const int lastX = prjLastColumn(r), lastY = prjLastRow(r);
         scaleX = _mm_set1_pd(lastX);
         scaleY = _mm_set1_pd(lastY);
         limitX = _mm_set1_pd(lastX > 0 ? lastX : 0);
@@ -83,39 +83,39 @@ struct TwoCorners {
 
 } // namespace
 
-void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, const double* wy,
-                      const double* wz) {
+void zbProjectCorners(const ZbRaster& r, ZbCornerSet& set, int first, int count, const double* wx,
+                      const double* wy, const double* wz) {
     int i = 0;
 #if defined(__SSE2__)
     if (count >= 2) {
-        const TwoCorners two;
+        const TwoCorners two(r);
         for (; i + 1 < count; i += 2)
             two.project(set, first + i, wx + i, wy + i, wz + i);
     }
 #endif
     for (; i < count; ++i)
-        projectOne(set, first + i, wx[i], wy[i], wz[i]);
+        projectOne(r, set, first + i, wx[i], wy[i], wz[i]);
 }
 
 namespace {
 
 // A polygon in NDC (every coordinate within [-1, 1]) queued for this thread, or drawn at once.
-void emitInside(long color, const double (*ndc)[3], int count) {
+void emitInside(ZbRaster& r, long color, const double (*ndc)[3], int count) {
     ZbRasterVertex* v = zbPolygonObserved() ? nullptr : zbSinkRoom(count);
     if (!v) {
-        zbBeginPolygon(color);
+        zbBeginPolygon(r, color);
         for (int i = 0; i < count; ++i)
-            zbAddVertex(ndc[i][0], ndc[i][1], ndc[i][2]);
-        zbEndPolygon();
+            zbAddVertex(r, ndc[i][0], ndc[i][1], ndc[i][2]);
+        zbEndPolygon(r);
         return;
     }
     for (int i = 0; i < count; ++i)
-        prjToRaster(ndc[i][0], ndc[i][1], ndc[i][2], v[i].px, v[i].py, v[i].depth);
-    zbSinkCommit(color, count);
+        prjToRaster(r, ndc[i][0], ndc[i][1], ndc[i][2], v[i].px, v[i].py, v[i].depth);
+    zbSinkCommit(color, count, r.subpixelBits);
 }
 
 // The facet cut to the view volume, in clip coordinates rebuilt from its NDC corners and their w.
-void drawClipped(long color, const ZbCornerSet& set, const int* corners, int count) {
+void drawClipped(ZbRaster& r, long color, const ZbCornerSet& set, const int* corners, int count) {
     double clip[ZB_MAX_FACET_CORNERS][4], ndc[ZB_MAX_CLIPPED_CORNERS][3];
     for (int i = 0; i < count; ++i) {
         const int c = corners[i];
@@ -126,26 +126,26 @@ void drawClipped(long color, const ZbCornerSet& set, const int* corners, int cou
         clip[i][3] = w;
     }
     const int n = zbClipToViewVolume(clip, count, ndc);
-    if (n > 0) emitInside(color, ndc, n);
+    if (n > 0) emitInside(r, color, ndc, n);
 }
 
 } // namespace
 
-void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count) {
+void zbDrawFacet(ZbRaster& r, long color, const ZbCornerSet& set, const int* corners, int count) {
     if (count > ZB_MAX_FACET_CORNERS) return; // no facet has so many
     bool inside = true;
     for (int i = 0; i < count; ++i)
         inside &= set.inside[corners[i]];
-    if (!inside && zbClipsFaces()) {
-        drawClipped(color, set, corners, count);
+    if (!inside && zbClipsFaces(r)) {
+        drawClipped(r, color, set, corners, count);
         return;
     }
     ZbRasterVertex* v = zbPolygonObserved() ? nullptr : zbSinkRoom(count);
     if (!v) { // drawn at once: an observer sees it before the clip test
-        zbBeginPolygon(color);
+        zbBeginPolygon(r, color);
         for (int i = 0; i < count; ++i)
-            zbAddVertex(set.x[corners[i]], set.y[corners[i]], set.z[corners[i]]);
-        zbEndPolygon();
+            zbAddVertex(r, set.x[corners[i]], set.y[corners[i]], set.z[corners[i]]);
+        zbEndPolygon(r);
         return;
     }
     if (!inside) return;              // the clip test drops it whole
@@ -153,5 +153,5 @@ void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int cou
         const int c = corners[i];
         v[i] = {set.px[c], set.py[c], prjDepth(set.z[c])};
     }
-    zbSinkCommit(color, count);
+    zbSinkCommit(color, count, r.subpixelBits);
 }

@@ -1,7 +1,7 @@
 // facets.h - how a primitive hands its flat-shaded facets to the rasteriser cheaply.
 //
 // A primitive projects each corner of its solid once into a corner set (zbProjectCorners: prjTransformPoint,
-// then the raster column and row of prjToRaster) and names each facet by the indices of its corners.
+// then the raster column and row of prjToRaster, with the matrix and size of the raster it draws into) and names each facet by the indices of its corners.
 // zbFacetMayShow tells from the corners alone whether the facet can write a pixel: not when a corner lies
 // outside the unit cube (unless faces are clipped; otherwise the clip test drops it whole), nor when all
 // corners fall in one raster row or one column (zbCornersMayShow asks the same of a group of facets at
@@ -34,12 +34,12 @@ struct ZbCornerSet {
 };
 
 // Projects the world points (wx[i], wy[i], wz[i]), i < count, into corners first .. first + count - 1.
-void zbProjectCorners(ZbCornerSet& set, int first, int count, const double* wx, const double* wy,
-                      const double* wz);
+void zbProjectCorners(const ZbRaster& r, ZbCornerSet& set, int first, int count, const double* wx,
+                      const double* wy, const double* wz);
 
-inline bool zbFacetMayShow(const ZbCornerSet& set, const int* corners, int count) {
+inline bool zbFacetMayShow(const ZbRaster& r, const ZbCornerSet& set, const int* corners, int count) {
     if (zbPolygonObserved()) return true;
-    const int c0 = corners[0], bits = prjSubpixelBits;
+    const int c0 = corners[0], bits = r.subpixelBits;
     const int row = set.py[c0] >> bits, column = set.px[c0] >> bits;
     bool inside = set.inside[c0], rows = false, columns = false;
     for (int i = 1; i < count; ++i) {
@@ -48,18 +48,18 @@ inline bool zbFacetMayShow(const ZbCornerSet& set, const int* corners, int count
         rows |= (set.py[c] >> bits) != row;
         columns |= (set.px[c] >> bits) != column;
     }
-    return inside ? rows && columns : zbClipsFaces(); // reaching outside: what is left of it may show
+    return inside ? rows && columns : zbClipsFaces(r); // reaching outside: what is left of it may show
 }
 
 // Whether a facet among corners first .. first + count - 1 can show: not when they all fall in one row or
 // one column (a quick look for a whole solid, or one ring of facets, before the facets one by one). Where
 // faces are clipped, a corner outside the unit cube says nothing of where the rest of its facet falls.
-inline bool zbCornersMayShow(const ZbCornerSet& set, int first, int count) {
+inline bool zbCornersMayShow(const ZbRaster& r, const ZbCornerSet& set, int first, int count) {
     if (zbPolygonObserved()) return true;
-    if (zbClipsFaces())
+    if (zbClipsFaces(r))
         for (int c = first; c < first + count; ++c)
             if (!set.inside[c]) return true;
-    const int bits = prjSubpixelBits, row = set.py[first] >> bits, column = set.px[first] >> bits;
+    const int bits = r.subpixelBits, row = set.py[first] >> bits, column = set.px[first] >> bits;
     bool rows = false, columns = false;
     for (int c = first + 1; c < first + count; ++c) {
         rows |= (set.py[c] >> bits) != row;
@@ -69,5 +69,5 @@ inline bool zbCornersMayShow(const ZbCornerSet& set, int first, int count) {
 }
 
 // Draws (or queues) the facet through the corners named, 1 .. ZB_MAX_FACET_CORNERS of them, in the colour
-// color.
-void zbDrawFacet(long color, const ZbCornerSet& set, const int* corners, int count);
+// color, into the raster.
+void zbDrawFacet(ZbRaster& r, long color, const ZbCornerSet& set, const int* corners, int count);

@@ -9,5 +9,8 @@
 
 #include "zbuffer/raster_types.h"
 
+// While this thread gathers, room for up to PolygonQueue::SPARE vertices is always given (where the queue
+// cannot grow, a place whose polygon is lost, and the drawing then reports the loss); for more, null.
+bool zbSinkGathering();
 ZbRasterVertex* zbSinkRoom(int count);
-void zbSinkCommit(long color, int count);
+void zbSinkCommit(long color, int count, int subpixelBits); // the vertices' subpixel bits

@@ -4,37 +4,50 @@
 #include "zbuffer/raster_rules.h"
 
 #include <algorithm>
+#include <new>
 
 void PolygonQueue::clear() {
     size_ = 0;
     vertexCount_ = 0;
     largest_ = 0;
+    lost_ = spareGiven_ = false;
 }
 
-void PolygonQueue::growEntries() {
+bool PolygonQueue::growEntries() {
     const std::size_t room = entryRoom_ ? 2 * entryRoom_ : 1024;
-    std::unique_ptr<Entry[]> grown(new Entry[room]);
+    std::unique_ptr<Entry[]> grown(new (std::nothrow) Entry[room]);
+    if (!grown) return !(lost_ = true);
     std::copy(entries_.get(), entries_.get() + size_, grown.get());
     entries_ = std::move(grown);
     entryRoom_ = room;
+    return true;
 }
 
-void PolygonQueue::growVertices(std::size_t needed) {
+bool PolygonQueue::growVertices(std::size_t needed) {
     std::size_t room = vertexRoom_ ? 2 * vertexRoom_ : 4096;
     while (room < needed)
         room *= 2;
-    std::unique_ptr<ZbRasterVertex[]> grown(new ZbRasterVertex[room]);
+    std::unique_ptr<ZbRasterVertex[]> grown(new (std::nothrow) ZbRasterVertex[room]);
+    if (!grown) return !(lost_ = true);
     std::copy(vertices_.get(), vertices_.get() + vertexCount_, grown.get());
     vertices_ = std::move(grown);
     vertexRoom_ = room;
+    return true;
 }
 
-void PolygonQueue::add(long color, const ZbRasterVertex* v, int count) {
-    std::copy(v, v + count, room(count));
-    commit(color, count);
+ZbRasterVertex* PolygonQueue::spare(int count) {
+    spareGiven_ = true;
+    return count <= SPARE ? spare_ : nullptr;
 }
 
-void PolygonQueue::commit(long color, int count) {
-    const ZbRasterBounds b = zbBoundsOf(vertices_.get() + vertexCount_, count);
+void PolygonQueue::add(long color, const ZbRasterVertex* v, int count, int subpixelBits) {
+    ZbRasterVertex* place = room(count);
+    if (!place) return; // lost
+    std::copy(v, v + count, place);
+    commit(color, count, subpixelBits);
+}
+
+void PolygonQueue::commit(long color, int count, int subpixelBits) {
+    const ZbRasterBounds b = zbBoundsOf(written(), count, subpixelBits);
     commit(color, count, b.lo, b.hi, b.right - b.left);
 }

@@ -6,6 +6,9 @@
 //
 // A polygon may be written in place: room(count) gives the place of its vertices, commit() queues what was
 // written there. Until then the queue is unchanged, so a polygon found not to be drawn is left uncommitted.
+//
+// A queue that cannot grow (no memory) loses the polygons that do not fit: room() then gives a spare place of
+// SPARE vertices (null for more), whose polygon commit() does not queue, and lost() says so until clear().
 #pragma once
 
 #include <cstddef>
@@ -24,22 +27,28 @@ public:
         std::int32_t width; // columns between the leftmost and the rightmost vertex
     };
 
+    static constexpr int SPARE = 64;
+
     void clear();
-    void add(long color, const ZbRasterVertex* v, int count); // count >= 1
+    // count >= 1; the vertices have subpixelBits of fraction
+    void add(long color, const ZbRasterVertex* v, int count, int subpixelBits = 0);
 
     // Room for count vertices after the last polygon's (valid until the next call that changes the queue),
     // then the polygon written there queued: with its rows and width given, or worked out from its vertices.
     ZbRasterVertex* room(int count) {
-        if (vertexCount_ + count > vertexRoom_) growVertices(vertexCount_ + count);
+        spareGiven_ = false;
+        if (vertexCount_ + count > vertexRoom_ && !growVertices(vertexCount_ + count)) return spare(count);
         return vertices_.get() + vertexCount_;
     }
+    // Where the last room() was given (for count vertices), without growing.
+    ZbRasterVertex* written() { return spareGiven_ ? spare_ : vertices_.get() + vertexCount_; }
     void commit(long color, int count, int ymin, int ymax, int width) {
-        if (size_ == entryRoom_) growEntries();
+        if (spareGiven_ || (size_ == entryRoom_ && !growEntries())) return; // lost
         vertexCount_ += count;
         entries_[size_++] = {static_cast<std::uint32_t>(color), count, ymin, ymax, width};
         if (count > largest_) largest_ = count;
     }
-    void commit(long color, int count);
+    void commit(long color, int count, int subpixelBits);
 
     const Entry* begin() const { return entries_.get(); }
     const Entry* end() const { return entries_.get() + size_; }
@@ -47,14 +56,18 @@ public:
     bool empty() const { return size_ == 0; }
     const ZbRasterVertex* vertices() const { return vertices_.get(); }
     int largestCount() const { return largest_; } // vertices of the largest polygon queued
+    bool lost() const { return lost_; }           // a polygon was lost since clear()
 
 private:
-    void growEntries();
-    void growVertices(std::size_t needed);
+    bool growEntries();                    // false (and lost) without the memory
+    bool growVertices(std::size_t needed); // likewise
+    ZbRasterVertex* spare(int count);      // the spare place, or null for too many vertices
 
     std::unique_ptr<Entry[]> entries_;
     std::unique_ptr<ZbRasterVertex[]> vertices_;
     std::size_t size_ = 0, entryRoom_ = 0;
     std::size_t vertexCount_ = 0, vertexRoom_ = 0;
     int largest_ = 0;
+    bool lost_ = false, spareGiven_ = false;
+    ZbRasterVertex spare_[SPARE];
 };

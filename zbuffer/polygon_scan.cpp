@@ -396,8 +396,8 @@ template <class Cross, class Runs>
                                             EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
                                             const Cross& cross, const Runs& runs) {
     int ymin, ymax;
-    int edges = prjSubpixelBits ? subpixelEdgesOf(v, n, table, &ymin, &ymax, prjSubpixelBits)
-                                : edgesOf(v, n, table, &ymin, &ymax);
+    int edges = t.subpixelBits ? subpixelEdgesOf(v, n, table, &ymin, &ymax, t.subpixelBits)
+                               : edgesOf(v, n, table, &ymin, &ymax);
     const int bottom = ymin > rowLo ? ymin : rowLo;
     if (bottom > rowHi) return; // every row of the polygon lies above the band
     int y = ymax;
@@ -432,7 +432,7 @@ template <class Runs>
 [[gnu::always_inline]] inline void scan(const ZbRasterVertex* v, int n, int rowLo, int rowHi,
                                         EdgeRecord* table, Crossing* c, const ZbScanTarget& t,
                                         const Runs& runs) {
-    if (const int bits = prjSubpixelBits)
+    if (const int bits = t.subpixelBits)
         scanWith(v, n, rowLo, rowHi, table, c, t, Subpixels{depthPerColumn(v, n, bits)}, runs);
     else
         scanWith(v, n, rowLo, rowHi, table, c, t, WholePixels{}, runs);

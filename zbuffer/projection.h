@@ -1,53 +1,73 @@
 // projection.h - the snapshot renderer's own projection pipeline: world -> NDC -> raster pixel and depth.
 //
-// One module-level 4x4 matrix, prjMatrix, in double precision, takes a world point to normalised device
+// A raster's 4x4 matrix (raster.h), in double precision, takes a world point to normalised device
 // coordinates (the cube [-1, 1]^3, near plane at z = -1, far plane at z = +1). Every builder multiplies a new
 // matrix onto the left of prjMatrix, so a sequence of builder calls applies to a point in the order of the
 // calls: prjLoadIdentity; prjLookAt; prjPerspective (perspective cameras only); prjParallel yields
 // Parallel * Perspective * View.
 //
-// Raster coordinates: column 0 .. prjWidth - 1 from the left, row 0 .. prjHeight - 1 from the bottom (no
-// flip). A vertex's column and row are whole pixels, or, while prjSubpixelBits is above 0, fixed-point
-// numbers in 1 / 2^prjSubpixelBits of a pixel (column c is then c * 2^bits to (c + 1) * 2^bits - 1).
+// Raster coordinates: column 0 .. width - 1 from the left, row 0 .. height - 1 from the bottom (no flip). A
+// vertex's column and row are whole pixels, or, while the raster's subpixel bits are above 0, fixed-point
+// numbers in 1 / 2^bits of a pixel (column c is then c * 2^bits to (c + 1) * 2^bits - 1).
 // Depth is an unsigned 32-bit integer, larger is nearer: the near plane maps to 2 * 2147483647, the far
 // plane to 0. All conversions to integers truncate toward zero.
 //
-// Threads. The module state is unguarded: only the GUI thread sets it, between drawings. While a drawing
-// runs, the threads that project its polygons (the GUI thread, and the helper thread in a chunked drawing)
-// only read it; the helper's jobs are handed over under a mutex, which orders those reads after the writes.
+// Every operation takes the raster it works on; the forms without one work on the snapshot's raster, whose
+// matrix and size are the module-level prjMatrix, prjWidth and prjHeight.
+//
+// Threads. A raster is unguarded: only its owner's thread sets it, between drawings. While a drawing runs,
+// the threads that project its polygons (the owner's, and the helper thread in a chunked drawing) only read
+// it; the helper's jobs are handed over under a mutex, which orders those reads after the writes.
 #pragma once
 
 #include <cstdint>
+
+#include "zbuffer/raster.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// ---- Module state --------------------------------------------------------------------------------------
-extern double prjMatrix[16]; // row by row: element (r, c) at 4 * r + c; identity at start
-extern int prjWidth;         // raster width in pixels; 100 at start
-extern int prjHeight;        // raster height in pixels; 100 at start
-extern int prjSubpixelBits;  // fraction bits of a vertex's column and row; 0 (whole pixels) at start
+// ---- Module state: the snapshot's raster's ---------------------------------------------------------------
+extern double (&prjMatrix)[16]; // row by row: element (r, c) at 4 * r + c; identity at start
+extern int& prjWidth;           // raster width in pixels; 100 at start
+extern int& prjHeight;          // raster height in pixels; 100 at start
+extern int& prjSubpixelBits;    // fraction bits of a vertex's column and row; 0 (whole pixels) at start
 
 // ---- Building the matrix -------------------------------------------------------------------------------
-void prjLoadIdentity();                             // prjMatrix <- identity
-void prjConcat(const double b[16]);                 // prjMatrix <- b * prjMatrix (b row by row)
-void prjTranslate(double tx, double ty, double tz); // moves points by (tx, ty, tz)
-void prjScale(double sx, double sy, double sz);     // scales points by diag(sx, sy, sz)
+void prjLoadIdentity(ZbRaster& r);                               // matrix <- identity
+void prjConcat(ZbRaster& r, const double b[16]);                 // matrix <- b * matrix (b row by row)
+void prjTranslate(ZbRaster& r, double tx, double ty, double tz); // moves points by (tx, ty, tz)
+void prjScale(ZbRaster& r, double sx, double sy, double sz);     // scales points by diag(sx, sy, sz)
+void prjBasis(ZbRaster& r, double ux, double uy, double uz, double vx, double vy, double vz, double nx,
+              double ny, double nz); // rows u, v, n: a change of basis
+void prjLookAt(ZbRaster& r, double ex, double ey, double ez, double cx, double cy, double cz, double upx,
+               double upy, double upz); // world -> eye space of a camera at e, facing c
+void prjPerspective(ZbRaster& r, double d, double n, double f); // eye -> the box the parallel step expects
+void prjParallel(ZbRaster& r, double l, double rt, double b, double t, double n,
+                 double f); // box [l,rt] x [b,t] x [-f,-n] -> unit cube
+// The same on the snapshot's raster.
+void prjLoadIdentity();
+void prjConcat(const double b[16]);
+void prjTranslate(double tx, double ty, double tz);
+void prjScale(double sx, double sy, double sz);
 void prjBasis(double ux, double uy, double uz, double vx, double vy, double vz, double nx, double ny,
-              double nz); // rows u, v, n: a change of basis
+              double nz);
 void prjLookAt(double ex, double ey, double ez, double cx, double cy, double cz, double upx, double upy,
-               double upz);                        // world -> eye space of a camera at e, facing c
-void prjPerspective(double d, double n, double f); // eye -> the box the parallel step expects
-void prjParallel(double l, double r, double b, double t, double n,
-                 double f); // box [l,r] x [b,t] x [-f,-n] -> unit cube
+               double upz);
+void prjPerspective(double d, double n, double f);
+void prjParallel(double l, double r, double b, double t, double n, double f);
 
 // ---- Using it ------------------------------------------------------------------------------------------
-// Replaces the point by prjMatrix * (x, y, z, 1), divided by w. No test is made on w: w = 0 gives infinite
+// Replaces the point by matrix * (x, y, z, 1), divided by w. No test is made on w: w = 0 gives infinite
 // (or NaN) coordinates, which the rasteriser's clip test rejects.
-inline void prjTransformPoint(double& x, double& y, double& z);
+inline void prjTransformPoint(const ZbRaster& r, double& x, double& y, double& z);
 // Maps an NDC point to a raster column and row (clamped to the raster) and a depth (not clamped; a depth
 // whose 64-bit conversion would be undefined, such as one from a NaN z, comes out as 0).
+inline void prjToRaster(const ZbRaster& r, double x, double y, double z, int& px, int& py,
+                        std::uint32_t& depth);
+// The same on the snapshot's raster.
+inline void prjTransformPoint(double& x, double& y, double& z);
 inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth);
 
 // ---- Inline bodies: both run once per facet vertex ------------------------------------------------------
@@ -58,8 +78,8 @@ inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uin
 // W - 1 and H - 1 are (W - 1) * 2^b and (H - 1) * 2^b. Depth is
 // truncate((1 - z) * PRJ_DEPTH_SCALE) taken through a 64-bit integer and kept to its low 32 bits: z = -1
 // (near) gives 4294967294, z = 0 gives 2147483647, z = +1 (far) gives 0.
-inline void prjTransformPoint(double& x, double& y, double& z) {
-    const double* m = prjMatrix;
+inline void prjTransformPoint(const ZbRaster& r, double& x, double& y, double& z) {
+    const double* m = r.matrix;
     const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
     const double nx = (m[0] * x + m[1] * y + m[2] * z + m[3]) / w;
     const double ny = (m[4] * x + m[5] * y + m[6] * z + m[7]) / w;
@@ -85,11 +105,12 @@ inline std::uint32_t prjToDepth(double v) {
 // The scales of the mapping: the last column and row (in fractions of a pixel with subpixel bits), and the
 // depth per unit of NDC z.
 constexpr double PRJ_DEPTH_SCALE = 2147483647.0;
-inline int prjLastColumn() {
-    return (prjWidth - 1) << prjSubpixelBits;
+constexpr double PRJ_DEPTH_NEAR = 2.0 * PRJ_DEPTH_SCALE; // 4294967294: the depth of z = -1, the near plane
+inline int prjLastColumn(const ZbRaster& r) {
+    return (r.width - 1) << r.subpixelBits;
 }
-inline int prjLastRow() {
-    return (prjHeight - 1) << prjSubpixelBits;
+inline int prjLastRow(const ZbRaster& r) {
+    return (r.height - 1) << r.subpixelBits;
 }
 // The mapped values before the truncation and the clamp.
 inline double prjColumnAt(double x, double last) {
@@ -103,12 +124,12 @@ inline double prjDepthAt(double z) {
 }
 
 // The three parts of prjToRaster, for callers that need only some of them.
-inline int prjColumn(double x) {
-    const int last = prjLastColumn();
+inline int prjColumn(const ZbRaster& r, double x) {
+    const int last = prjLastColumn(r);
     return prjToPixel(prjColumnAt(x, last), last);
 }
-inline int prjRow(double y) {
-    const int last = prjLastRow();
+inline int prjRow(const ZbRaster& r, double y) {
+    const int last = prjLastRow(r);
     return prjToPixel(prjRowAt(y, last), last);
 }
 inline std::uint32_t prjDepth(double z) {
@@ -129,8 +150,21 @@ inline __m128i prjToPixels(__m128d v, __m128d last) { // two int32 in the low ha
 }
 #endif
 
-inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth) {
-    px = prjColumn(x);
-    py = prjRow(y);
+inline void prjToRaster(const ZbRaster& r, double x, double y, double z, int& px, int& py,
+                        std::uint32_t& depth) {
+    px = prjColumn(r, x);
+    py = prjRow(r, y);
     depth = prjDepth(z);
+}
+inline void prjTransformPoint(double& x, double& y, double& z) {
+    prjTransformPoint(zbSnapshotRaster(), x, y, z);
+}
+inline void prjToRaster(double x, double y, double z, int& px, int& py, std::uint32_t& depth) {
+    prjToRaster(zbSnapshotRaster(), x, y, z, px, py, depth);
+}
+inline int prjColumn(double x) {
+    return prjColumn(zbSnapshotRaster(), x);
+}
+inline int prjRow(double y) {
+    return prjRow(zbSnapshotRaster(), y);
 }

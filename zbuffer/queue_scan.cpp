@@ -15,7 +15,7 @@ namespace {
 // any raster: a margin of a few units, growing with the raster's size, covers it.
 bool hiddenByTiles(DepthTiles& tiles, const ZbScanTarget& target, const ZbRasterVertex* v, int count, int lo,
                    int hi) {
-    const int bits = prjSubpixelBits; // vertices in fractions of a pixel: their pixels
+    const int bits = target.subpixelBits; // vertices in fractions of a pixel: their pixels
     std::uint32_t nearest = v[0].depth;
     int left = v[0].px >> bits, right = left;
     for (int i = 1; i < count; ++i) {

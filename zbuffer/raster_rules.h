@@ -58,11 +58,11 @@ inline ZbRasterVertex zbMapInside(double x, double y, double z, double lastColum
 }
 
 // ---- Bounds, and whether a polygon may cover a pixel ---------------------------------------------------
-// The rows and columns a polygon's vertices reach, in whole pixels.
+// The rows and columns a polygon's vertices reach, in whole pixels (the vertices have `bits` subpixel bits).
 struct ZbRasterBounds {
     int lo, hi, left, right;
 };
-inline ZbRasterBounds zbBoundsOf(const ZbRasterVertex* v, int n) {
+inline ZbRasterBounds zbBoundsOf(const ZbRasterVertex* v, int n, int bits) {
     int lo = v[0].py, hi = lo, left = v[0].px, right = left;
     for (int i = 1; i < n; ++i) { // without branches: which way they go depends on the data
         lo = std::min(lo, v[i].py);
@@ -70,7 +70,6 @@ inline ZbRasterBounds zbBoundsOf(const ZbRasterVertex* v, int n) {
         left = std::min(left, v[i].px);
         right = std::max(right, v[i].px);
     }
-    const int bits = prjSubpixelBits;
     return {lo >> bits, hi >> bits, left >> bits, right >> bits};
 }
 // A polygon whose vertices lie in one row (every edge horizontal) or in one column (every crossing of a row

@@ -9,7 +9,7 @@
 class DepthTiles;
 
 // A vertex mapped onto the raster (projection.h): its column and row (whole pixels, or in fractions of a
-// pixel while prjSubpixelBits is above 0), clamped to the raster, and its depth (larger is nearer).
+// pixel while the raster's subpixel bits are above 0), clamped to the raster, and its depth (larger is nearer).
 struct ZbRasterVertex {
     std::int32_t px, py;
     std::uint32_t depth;
@@ -44,4 +44,5 @@ struct ZbScanTarget {
     std::uint32_t* image; // the picture, imageWidth x imageHeight, written directly; null: through the canvas
     int imageWidth, imageHeight;
     DepthTiles* tiles = nullptr; // told of every pixel written; null: none
+    int subpixelBits = 0;        // fraction bits of the vertices' columns and rows
 };

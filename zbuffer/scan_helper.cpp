@@ -1,16 +1,19 @@
 // scan_helper.cpp - the second scanning thread (see scan_helper.h).
 #include "zbuffer/scan_helper.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
-bool ScanHelper::give(Job job, ZbScanScratch& scratch) {
+bool ScanHelper::giveJob(Job job, ZbScanScratch& scratch) {
     settle(scratch);
     if (!thread_.joinable()) {
         quit_ = false;
         try {
             thread_ = std::thread(&ScanHelper::run, this);
-        } catch (const std::system_error&) {
+        } catch (const std::system_error&) { // no thread to be had (resources, an address space used up)
+            return false;
+        } catch (const std::bad_alloc&) {
             return false;
         }
     }

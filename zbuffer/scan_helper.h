@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
+#include <utility>
 
 #include "zbuffer/raster_types.h"
 
@@ -24,14 +26,25 @@ public:
     ScanHelper(const ScanHelper&) = delete;
     ScanHelper& operator=(const ScanHelper&) = delete;
 
-    // Hands job to the helper's thread (the job before it is settled first, with scratch); false (and
-    // nothing handed over) when no thread can be started.
-    bool give(Job job, ZbScanScratch& scratch);
+    // Hands the job (anything a Job can be made of) to the helper's thread (the job before it is settled
+    // first, with scratch); false (and nothing handed over) when no thread can be started or there is no
+    // memory for the job: the caller then does the work itself, on one thread.
+    template <class F>
+    bool give(F&& job, ZbScanScratch& scratch) {
+        Job made;
+        try {
+            made = Job(std::forward<F>(job));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return giveJob(std::move(made), scratch);
+    }
     // Returns when the job given is done: by the helper, or here with scratch if it has not begun.
     void settle(ZbScanScratch& scratch);
     void stop(); // settles, then ends the thread
 
 private:
+    bool giveJob(Job job, ZbScanScratch& scratch);
     void run();
 
     std::thread thread_;

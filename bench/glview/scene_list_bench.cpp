@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     glFinish();
     const double select = seconds() - start;
     frame();
-    const char* drawing = softwareSceneWanted()                    ? "software scene"
+    const char* drawing = softwareSceneSuits(modelLength())        ? "software scene"
                           : modelLength() >= instancedModelMinimum ? "instances"
                                                                    : "lists";
     std::printf("%s: read %.3f s, compile %.3f s, frame %.3f s, select %.3f s, list %ld MB\n", drawing, read,

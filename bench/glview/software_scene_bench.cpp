@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     }
     std::fclose(in);
     setUpSceneGL();
-    const bool software = softwareSceneWanted();
+    const bool software = softwareSceneSuits(modelLength());
     const int count = software ? 5 : 1;
     wholeModel(width, height);
     frame(); // the cells and buffers made

@@ -55,7 +55,27 @@ await() {
 }
 lines() { wc -l <"$work/out"; }
 since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
-window() { xdotool search --name "^$1\$" | head -n 1; }
+# window <title>: the window of that title once the server says it is viewable (mapped with all its
+# ancestors), so that a key sent to it is not lost; up to a minute.
+window() {
+    local id deadline=$((SECONDS + 60))
+    until id=$(xdotool search --name "^$1\$" | head -n 1) && [[ -n $id ]] &&
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        ((SECONDS < deadline)) || { echo "viewer_speed: no viewable window '$1'" >&2; exit 1; }
+        sleep 0.01
+    done
+    echo "$id"
+}
+# gone <title>: waits (up to a minute) until no window of that title is viewable, so that a click meant for
+# the window beneath it is not taken by it.
+gone() {
+    local id deadline=$((SECONDS + 60))
+    while id=$(xdotool search --name "^$1\$" | head -n 1) && [[ -n $id ]] &&
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        ((SECONDS < deadline)) || { echo "viewer_speed: the window '$1' stays" >&2; exit 1; }
+        sleep 0.01
+    done
+}
 # frames shown after line $1 (and up to line $2, or to the end)
 swaps() { sed -n "$(($1 + 1)),${2:-\$}p" "$work/out" | grep -c ' tk: swapped datascreen$'; }
 # the stamp of the last frame shown
@@ -84,6 +104,7 @@ open_model() {
     await "tk: set topmsg TITLE  Use o mouse para manipular o modelo na tela. " "$before"
     await "tk: idle" "$AT"
     open=$(since "$start" "$WHEN")
+    gone "$dialog"
 }
 
 quit() {

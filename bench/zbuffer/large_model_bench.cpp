@@ -48,15 +48,16 @@ void BM_LargeModelSnapshot(benchmark::State& state) {
     const double view[3] = {0.6, 1.0, -0.8};
     const SnapshotCamera camera = fitModelCamera(view, true, 30.0, kWidth, kHeight);
     std::vector<std::uint32_t> image(static_cast<std::size_t>(kWidth) * kHeight);
+    ZbRaster raster; // the picture's, as prizma-render's
     for (auto _ : state) {
-        if (!renderModelPicture(camera, kWidth, kHeight, image.data(), true))
+        if (!renderModelPicture(raster, camera, kWidth, kHeight, image.data(), true))
             state.SkipWithError("no raster");
         benchmark::DoNotOptimize(image.data());
     }
     char label[80];
     std::snprintf(label, sizeof label, "image %016llx depth %016llx",
                   static_cast<unsigned long long>(pictureHash(image.data(), image.size())),
-                  static_cast<unsigned long long>(pictureHash(zbDepthBuffer, image.size())));
+                  static_cast<unsigned long long>(pictureHash(raster.depth, image.size())));
     state.SetLabel(label);
     clearModel();
 }

@@ -29,7 +29,7 @@ using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
     c2dBackground(PICTURE_BACKGROUND);
-    zbClearPicture(true);
+    zbClearPicture(zbSnapshotRaster(), true);
 }
 
 void renderOurs(const BenchScene& scene, bool batch = true) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A prizma.led that breaks the program's contract, in a real window: the four named elements of the kinds the
-# program needs, every callback name it uses registered by the program, a regular file. Each breach gives the
+# program needs, the other three inside "main", every callback name it uses registered by the program, a
+# regular file. Each breach gives the
 # alarm "Erro no arquivo prizma.led!" naming what is wrong (and a line on standard error), and exit code 1
 # once it is dismissed; never a crash, a hang, or a window without its 3D view. A size beyond the screen is
 # cut to the screen: the window opens, its canvas shows the help overlay, and Ctrl+Q ends it with 0.
@@ -46,6 +47,9 @@ edited 's/^main = dialog {/dialog {/; s/^    vbox {/    main = vbox {/'
 breach "main a vbox" '"main" de prizma.led e um vbox; o programa precisa de um dialog' '"main" is a vbox'
 edited 's/heightval = text/heightvalue = text/'
 breach "no heightval" '"heightval" nao existe em prizma.led' 'no element named "heightval"'
+edited 's/datascreen = glcanvas { BUFFER = DOUBLE }//; $a other = dialog { vbox { datascreen = glcanvas { BUFFER = DOUBLE } } }'
+breach "the canvas in a dialog of its own" '"datascreen" de prizma.led nao esta dentro do elemento "main"' \
+    '"datascreen" is not inside "main"'
 edited 's/K_ANY = drvKeyCrtl/K_ANY = noSuchCallback/'
 breach "a key action the program does not register" '"noSuchCallback" (K_ANY) de prizma.led nao existe' \
     'K_ANY names "noSuchCallback"'

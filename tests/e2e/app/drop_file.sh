@@ -19,14 +19,6 @@ drop() {
     printf '%s\0' "$1" >"$work/drop"
 }
 
-# error_box <text>: the error box is shown with that text; it is closed with Enter.
-error_box() {
-    wait_shown "$error_box" "$before"
-    grep -qxF "tk: text $1" <(tail -n "+$SHOWN_AT" "$work/out") || fail "the error box does not say '$1'"
-    xdotool windowfocus --sync "$WIN" key Return
-    wait_hidden "$error_box" "$SHOWN_AT"
-}
-
 start_viewer
 
 echo "case: a scene and a second file in one drop" >&2
@@ -46,11 +38,11 @@ wait_idle "$LINE_AT"
 
 echo "case: a file that cannot be opened" >&2
 drop "file:///nowhere/model.prz"
-error_box " Nao foi possivel abrir arquivo! "
+close_error_box " Nao foi possivel abrir arquivo! " "$before"
 
 echo "case: bad data" >&2
 drop "file://$fixtures/model/bad-kind.prz"
-error_box " Erro nos dados do arquivo lido!"
+close_error_box " Erro nos dados do arquivo lido!" "$before"
 
 echo "case: no local file in the drop" >&2
 quiet=$(mark)

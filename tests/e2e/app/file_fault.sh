@@ -27,11 +27,7 @@ open_broken() {
     fault_status "$1"
     before=$(mark)
     choose_file "$1"
-    wait_shown "$error_box" "$before"
-    grep -qxF "tk: text  Erro nos dados do arquivo lido!" <(tail -n "+$SHOWN_AT" "$work/out") ||
-        fail "the error box for $1 does not say ' Erro nos dados do arquivo lido!'"
-    xdotool windowfocus --sync "$WIN" key Return
-    wait_hidden "$error_box" "$SHOWN_AT"
+    close_error_box " Erro nos dados do arquivo lido!" "$before"
     wait_idle "$before"
     expect_status "$EXPECTED" "after $1"
     echo "$1 -> $(status)"

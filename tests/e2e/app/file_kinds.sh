@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Files that cannot be opened as models, by every road a path comes in, in a real window: a missing file, a
-# named pipe, a device and a folder. Each gives the written box " Nao foi possivel abrir arquivo! " at once
+# named pipe, a device, a folder, and a file that keeps changing while it is read. Each gives the written box " Nao foi possivel abrir arquivo! " at once
 # (a named pipe with no writer never blocks the window), then the status line names the file and gives the
-# reason ("not a regular file" for a pipe or a device, the system's own otherwise), and the model shown
+# reason ("not a regular file" for a pipe or a device, "the file kept changing while it was read", the
+# system's own otherwise), and the model shown
 # before stays. A named pipe put in place of the watched file is refused the same way by the reload, which
 # says so in the status line and keeps the model; the window still answers keys.
 # Arguments: the viewer, prizma.led.
@@ -15,11 +16,7 @@ cp "$models/scene.prz" "$work/models/scene.prz"
 # cannot_open <name> <reason> <mark>: the box came after the mark and says what it always said; once it is
 # closed with Enter the status line is " <name>: <reason> ".
 cannot_open() {
-    wait_shown "$error_box" "$3"
-    grep -qxF "tk: text  Nao foi possivel abrir arquivo! " <(tail -n "+$SHOWN_AT" "$work/out") ||
-        fail "$1: the error box does not say ' Nao foi possivel abrir arquivo! '"
-    xdotool windowfocus --sync "$WIN" key Return
-    wait_hidden "$error_box" "$SHOWN_AT"
+    close_error_box " Nao foi possivel abrir arquivo! " "$3"
     wait_idle "$SHOWN_AT"
     expect_status " $1: $2 " "after $1"
     echo "$1 -> $(status)"
@@ -36,6 +33,26 @@ cannot_open pipe.prz "not a regular file" 0
 find_window "Prizma"
 xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit "$pid" 20 || fail "the viewer did not quit after the pipe on its command line"
+
+# A file that keeps changing: written every 10 ms while the viewer starts with it, and after.
+echo "case: a file that keeps changing, on the command line" >&2
+cp "$models/scene.prz" "$work/busy.prz"
+python3 -c '
+import sys, time
+with open(sys.argv[1], "r+b", buffering=0) as f:
+    first = f.read(1)
+    end = time.time() + 6
+    while time.time() < end:
+        f.seek(0); f.write(first); time.sleep(0.01)
+        open(sys.argv[2], "a").close()' "$work/busy.prz" "$work/writing" &
+writer=$!
+until [[ -e "$work/writing" ]]; do sleep 0.01; done
+launch ./bin/prizma "$work/busy.prz"
+cannot_open busy.prz "the file kept changing while it was read" 0
+find_window "Prizma"
+xdotool windowfocus --sync "$WIN" key ctrl+q
+wait_exit "$pid" 20 || fail "the viewer did not quit after the file that kept changing"
+wait "$writer"
 
 start_viewer
 open_model "$work/models/scene.prz"

@@ -72,7 +72,7 @@ canvas_shot "$work/start.png"
 shown=cyan
 for delay in -20 0 5 10 20 40 80 160; do
     next=$([[ $shown == cyan ]] && echo blue || echo cyan)
-    echo "round: $next written from $delay ms after the reload began" >&2
+    echo "round: $next written from $delay ms after the reload is due" >&2
     before=$(mark)
     rewrite "$work/$next.prz" "$delay"
     written=$(mark)

@@ -21,6 +21,8 @@ unsaved_box=" Alteracoes nao Salvas "
 start_viewer() {
     mkdir -p "$work/bin"
     cp "$viewer_exe" "$work/bin/prizma"
+    # The English catalogue, where the program looks for it beside itself (used under an English locale only).
+    [[ -d "$(dirname "$viewer_exe")/locale" ]] && cp -r "$(dirname "$viewer_exe")/locale" "$work/bin/"
     cp "$viewer_led" "$work/prizma.led"
     cd "$work" || fail "no work folder"
     launch ${VIEWER_WRAPPER:-} ./bin/prizma ${VIEWER_ARGS:+"$VIEWER_ARGS"}
@@ -80,6 +82,15 @@ open_model() {
     choose_file "$1"
     wait_idle "$LINE_AT" 60
     expect_status "$model_status" "after opening $1"
+}
+
+# close_error_box <text> <mark>: the error box came after the mark with a line that is exactly the text; it is
+# closed with Enter. Sets SHOWN_AT to the number of its "shown" line.
+close_error_box() {
+    wait_shown "$error_box" "$2"
+    grep -qxF "tk: text $1" <(tail -n "+$SHOWN_AT" "$work/out") || fail "the error box does not say '$1'"
+    xdotool windowfocus --sync "$WIN" key Return
+    wait_hidden "$error_box" "$SHOWN_AT"
 }
 
 # title: the main window's title now.

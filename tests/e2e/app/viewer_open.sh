@@ -19,18 +19,10 @@ expect_status " " "after a cancelled dialog"
 canvas_shot "$work/shot.png"
 same_picture "$work/shot.png" "$work/scene.png" "the model after a cancelled dialog"
 
-# error_box <text>: the error box is shown with that text; it is closed with Enter.
-error_box() {
-    wait_shown "$error_box" "$before"
-    grep -qxF "tk: text $1" <(tail -n "+$SHOWN_AT" "$work/out") || fail "the error box does not say '$1'"
-    xdotool windowfocus --sync "$WIN" key Return
-    wait_hidden "$error_box" "$SHOWN_AT"
-}
-
 echo "case: a file that cannot be opened" >&2
 before=$(mark)
 choose_file "$work/no such model.prz"
-error_box " Nao foi possivel abrir arquivo! "
+close_error_box " Nao foi possivel abrir arquivo! " "$before"
 wait_idle "$SHOWN_AT"
 expect_status " no such model.prz: No such file or directory " "after a file that could not be opened"
 press r
@@ -44,7 +36,7 @@ echo "case: bad data" >&2
 # downward faces seen from above get the ambient light only: 0.7 of their colour).
 before=$(mark)
 choose_file "$fixtures/model/missing-end.prz"
-error_box " Erro nos dados do arquivo lido!"
+close_error_box " Erro nos dados do arquivo lido!" "$before"
 wait_idle "$before"
 expect_status " missing-end.prz: the file ends before %END " "after a file with bad data"
 canvas_shot "$work/shot.png"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The install tree and the Debian package: `cmake --install` into a temporary prefix puts every file in its
 # place; the installed prizma-render and prizma run from another folder (prizma finds prizma.led in
-# ../share/prizma/ from its executable); the desktop entry passes desktop-file-validate; the MIME entry maps
+# ../share/prizma/ from its executable, and under an English locale its catalogue in ../share/locale); the desktop entry passes desktop-file-validate; the MIME entry maps
 # *.prz to model/x-prizma in a MIME database built from it; the thumbnailer entry's command, run as a file
 # manager runs it, makes a picture of the size asked for; the AppStream metadata passes `appstreamcli
 # validate`; `cpack -G DEB` builds a package that `dpkg -I` describes and `dpkg -c` lists, with the
@@ -18,7 +18,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "c
 for file in bin/prizma bin/prizma-render share/prizma/prizma.led share/prizma/examples/scene.prz \
     share/man/man1/prizma.1 share/man/man1/prizma-render.1 share/applications/prizma.desktop \
     share/mime/packages/prizma.xml share/icons/hicolor/scalable/apps/prizma.svg \
-    share/thumbnailers/prizma.thumbnailer share/metainfo/org.prizma.prizma.metainfo.xml; do
+    share/thumbnailers/prizma.thumbnailer share/metainfo/org.prizma.prizma.metainfo.xml \
+    share/locale/en/LC_MESSAGES/prizma.mo; do
     [[ -s "$prefix/$file" ]] || fail "not installed: $file"
 done
 [[ -x "$prefix/bin/prizma" && -x "$prefix/bin/prizma-render" ]] || fail "the programs are not executable"
@@ -39,6 +40,15 @@ wait_idle "$LINE_AT"
 xdotool windowfocus --sync "$WIN" key ctrl+q
 wait_exit $pid || fail "the installed prizma did not end with 0"
 echo "ok   installed prizma"
+LANG=en_US.UTF-8 "$prefix/bin/prizma" "$prefix/share/prizma/examples/scene.prz" >"$work/out" 2>"$work/err" &
+pid=$!
+wait_main_shown
+wait_exact "tk: set topmsg TITLE  Use the mouse to handle the model on the screen. " ||
+    fail "the installed prizma did not find its English catalogue in share/locale"
+wait_idle "$LINE_AT"
+xdotool windowfocus --sync "$WIN" key ctrl+q
+wait_exit $pid || fail "the installed prizma did not end with 0"
+echo "ok   installed prizma in English"
 
 desktop-file-validate "$prefix/share/applications/prizma.desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=prizma %f' "$prefix/share/applications/prizma.desktop" || fail "the desktop entry's Exec"

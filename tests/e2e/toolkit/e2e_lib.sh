@@ -9,6 +9,10 @@
 # names a process (the program under test), a wait gives up as soon as that process has ended.
 set -uo pipefail
 export PRIZMA_TEST_EVENTS=1
+# The programs' texts are the written Portuguese ones whatever the caller's locale; a script that checks
+# another language sets it for the program it starts.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -78,8 +82,11 @@ wait_shown() {
 wait_main_shown() {
     wait_line '^tk: shown (.+ - )?Prizma$' "${1:-0}" || fail "the main window was not shown"
     SHOWN_AT=$LINE_AT
-    WIN=$(xdotool search --name '(^| - )Prizma$' 2>/dev/null | head -n 1)
-    [[ -n "$WIN" ]] || fail "no window titled '... Prizma' on the display"
+    local deadline=$((SECONDS + 5)) # the title just set may reach the server a moment after the line
+    until WIN=$(xdotool search --name '(^| - )Prizma$' 2>/dev/null | head -n 1) && [[ -n "$WIN" ]]; do
+        ((SECONDS < deadline)) || fail "no window titled '... Prizma' on the display"
+        sleep 0.05
+    done
 }
 
 # wait_hidden <title> [mark]: waits until the window was hidden (fails when it was not).

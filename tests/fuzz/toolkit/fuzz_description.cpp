@@ -15,8 +15,10 @@
 
 namespace {
 
-const TkNeed kNeeds[] = {
-    {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
+const TkNeed kNeeds[] = {{"main", "dialog", nullptr},
+                         {"topmsg", "label", "main"},
+                         {"datascreen", "glcanvas", "main"},
+                         {"heightval", "text", "main"}};
 
 void check(bool condition, const char* what) {
     if (condition) return;
@@ -70,6 +72,9 @@ void checkBreach(const TkDescription& d) {
         for (const TkNeed& need : kNeeds) {
             const TkDescElement* e = findNamed(d, need.name);
             check(e && e->kind == need.kind, "no breach, but a needed element is missing or of another kind");
+            const TkDescElement* holder = need.within ? findNamed(d, need.within) : nullptr;
+            check(!need.within || (holder && findNamed(*holder, need.name)),
+                  "no breach, but one outside its holder");
         }
         break;
     case TkBreachKind::Missing:
@@ -79,6 +84,13 @@ void checkBreach(const TkDescription& d) {
         const TkDescElement* e = findNamed(d, breach.name);
         check(e && e->kind == breach.found && e->kind != breach.kind, "a wrong kind that is right");
         check(breach.line == e->line && breach.column == e->column, "a wrong kind at another place");
+        break;
+    }
+    case TkBreachKind::Outside: {
+        const TkDescElement* e = findNamed(d, breach.name);
+        const TkDescElement* holder = findNamed(d, breach.within);
+        check(e && e->kind == breach.kind, "outside its holder, but missing or of another kind");
+        check(!holder || !findNamed(*holder, breach.name), "outside its holder, but inside it");
         break;
     }
     case TkBreachKind::UnknownCallback:

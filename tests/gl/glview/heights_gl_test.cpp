@@ -1,11 +1,17 @@
 // The valuator's height factor on a view canvas drawn by Mesa: the clamp near both ends, the scale by
-// modelSize, the recompiled display list and the immediate redraw, and nothing without a selection.
+// modelSize, the recompiled display list and the immediate redraw, nothing without a selection, and the
+// raised solid in the pictures after another pick.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gl/glview/view_canvas_rig.h"
 #include "glview/picking.h"
 #include "model/circ.h"
 #include "model/prm.h"
+#include "picture/model_picture.h"
+#include "picture/picture_camera.h"
 
 namespace {
 
@@ -50,6 +56,35 @@ TEST(HeightFactorWithoutSelection, ChangesNothing) {
     setSelectedHeight(0.5, rig.canvas);
     EXPECT_EQ(c->height, 5);
     EXPECT_EQ(rig.swaps(), 0);
+}
+
+// Two solids side by side: the first raised by the valuator, then the second picked. A headless picture of
+// the first's new top, after a picture of the whole model had made the cells, shows that top: the raised
+// solid is not left out of the picture for its old height.
+TEST(HeightFactorAndPictures, ARaisedSolidStaysInThePicturesAfterAnotherPick) {
+    ViewCanvasRig rig;
+    Circ* raised = new Circ(false);
+    raised->cx = 0;
+    raised->color = 0xFF0000;
+    Circ* other = new Circ(false);
+    other->cx = 10;
+    other->color = 0x0000FF;
+    modelSize = 20;
+    std::vector<std::uint32_t> pixels(64 * 48);
+    const double down[3] = {0.0, 0.0, -1.0};
+    ASSERT_EQ(renderModelPicture(fitModelCamera(down, true, 30.0, 64, 48), 64, 48, pixels.data(), false), 1);
+    selectPrmAt(0, 0);
+    ASSERT_EQ(selectedPrm, raised);
+    setSelectedHeight(1.0, rig.canvas);
+    selectPrmAt(10, 0);
+    ASSERT_EQ(selectedPrm, other);
+    // from above, close over the raised top: only it can be in view
+    const double topMin[3] = {-1, -1, 19}, topMax[3] = {1, 1, 20};
+    const SnapshotCamera camera = fitSnapshotCamera(topMin, topMax, down, true, 30.0, 64.0 / 48);
+    ASSERT_EQ(renderModelPicture(camera, 64, 48, pixels.data(), false), 1);
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p & 0xFFFF) == 0; }),
+              300)
+        << "the raised red top is in the picture";
 }
 
 } // namespace

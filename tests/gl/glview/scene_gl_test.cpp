@@ -284,16 +284,30 @@ TEST_F(HelpOverlay, DrawsBothColumnsInGreenOnBlackAndSpacesAdvance) {
     EXPECT_EQ(gl.Pixel(kSize - 1, kSize - 1), 0x000000u);
 }
 
-TEST_F(HelpOverlay, LeavesTheOverlayMatricesAndLightingState) {
+// The camera's matrices, current before the overlay, are current after it (a snapshot or a pick reads them).
+TEST_F(HelpOverlay, LeavesTheCamerasMatricesAndLightingState) {
     fontListBase = makeBlockFont();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 1, -0.75, 0.75, 2, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(1, -2, -20);
+    glRotated(30, 1, 0.5, 0);
+    double cameraMv[16], cameraPr[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, cameraMv);
+    glGetDoublev(GL_PROJECTION_MATRIX, cameraPr);
     drawHelpOverlay();
     double mv[16], pr[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(mv[k], k % 5 == 0 ? 1.0 : 0.0);
-    EXPECT_NEAR(pr[0], 2.0 / 10, 1e-7);
-    EXPECT_NEAR(pr[5], 2.0 / 10.5, 1e-7);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(mv[k], cameraMv[k]) << "model-view element " << k;
+        EXPECT_EQ(pr[k], cameraPr[k]) << "projection element " << k;
+    }
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
 }

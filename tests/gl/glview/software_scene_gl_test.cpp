@@ -2,7 +2,7 @@
 // of the same view (display lists): every kind of solid and the sample models in views from above, below,
 // along an axis, through a scaled model-view and from inside the solids (faces cut by the near plane); the
 // selected primitive with its red edges in its place; a grid of solids of a pixel or two; coarse frames
-// close to the still ones; and which models are drawn this way.
+// close to the still ones; which models are drawn this way, decided once; and the picture's own raster.
 #include <GL/gl.h>
 
 #include <climits>
@@ -19,6 +19,9 @@
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "model/prm.h"
+#include "zbuffer/projection.h"
+#include "zbuffer/rasterizer.h"
 
 namespace {
 
@@ -169,25 +172,67 @@ TEST_F(SoftwareScene, FramesWhileAButtonIsHeldAreCoarseButKeepTheTilesColours) {
 }
 
 TEST_F(SoftwareScene, OnlyLargeModelsOnSoftwareOpenGLAreDrawnThisWay) {
-    buildGrid(4); // 16 primitives
     softwareSceneMinimum = 16;
-    EXPECT_TRUE(softwareSceneWanted()) << "OSMesa renders in software";
-    softwareSceneMinimum = 17;
-    EXPECT_FALSE(softwareSceneWanted());
-    softwareSceneMinimum = 16;
+    EXPECT_TRUE(softwareSceneSuits(16)) << "OSMesa renders in software";
+    EXPECT_FALSE(softwareSceneSuits(15));
     setenv("PRIZMA_SOFTWARE_SCENE", "0", 1);
-    EXPECT_FALSE(softwareSceneWanted()) << "switched off";
+    EXPECT_TRUE(noteSceneContext()) << "the choice changed: decided again";
+    EXPECT_FALSE(softwareSceneSuits(16)) << "switched off";
     setenv("PRIZMA_SOFTWARE_SCENE", "1", 1);
-    EXPECT_TRUE(softwareSceneWanted());
+    noteSceneContext();
+    EXPECT_TRUE(softwareSceneSuits(16));
     unsetenv("PRIZMA_SOFTWARE_SCENE");
+    noteSceneContext();
+    EXPECT_FALSE(noteSceneContext()) << "the same context again: nothing to decide";
     glDisable(GL_COLOR_MATERIAL);
-    EXPECT_FALSE(softwareSceneWanted()) << "a lighting it does not reproduce";
+    EXPECT_FALSE(softwareSceneSuits(16)) << "a lighting it does not reproduce";
     glEnable(GL_COLOR_MATERIAL);
-    GLuint hits[64];
-    glSelectBuffer(64, hits);
+}
+
+// How the model is drawn is decided when the model changes, not at every frame: a frame after a change of
+// what the decision reads still shows the software picture, until the model is drawn anew.
+TEST_F(SoftwareScene, TheWayOfDrawingIsDecidedOnceForAModel) {
+    buildGrid(8);
+    loadModelView(MODEL_VIEWS[0], kSize);
+    const std::vector<std::uint32_t> picture = software();
+    softwareSceneMinimum = LONG_MAX;
+    drawModelScene(true);
+    EXPECT_EQ(big.Pixels(), picture) << "decided again within the same model";
+    modelListValid = 0; // a new model
+    drawModelScene(true);
+    EXPECT_NE(big.Pixels(), picture) << "OpenGL's own picture for the new decision";
+}
+
+// A selection pass (the view library's search for a transform centre) draws the primitives themselves and
+// leaves the decision as it was.
+TEST_F(SoftwareScene, ASelectionPassDrawsThePrimitivesThemselves) {
+    buildGrid(8);
+    loadModelView(MODEL_VIEWS[0], kSize);
+    const std::vector<std::uint32_t> picture = software();
+    GLuint hits[256];
+    glSelectBuffer(256, hits);
     glRenderMode(GL_SELECT);
-    EXPECT_FALSE(softwareSceneWanted()) << "a selection pass draws the primitives themselves";
-    glRenderMode(GL_RENDER);
+    drawModelScene(true);
+    EXPECT_GT(glRenderMode(GL_RENDER), 0) << "the primitives were drawn in the selection pass";
+    loadModelView(MODEL_VIEWS[0], kSize);
+    EXPECT_EQ(software(), picture);
+}
+
+// The picture has a raster of its own: the snapshot's raster sized to the canvas (one column and one row
+// fewer than the picture's), between two frames with a selection that reaches the picture's last row and
+// column, changes nothing of the next frame (and reads no depth beyond the picture's).
+TEST_F(SoftwareScene, TheSnapshotsRasterLeavesThePicturesAlone) {
+    buildGrid(8);
+    loadModelView(MODEL_VIEWS[0], kSize);
+    selectedPrm = modelHead->prev; // the back corner of the grid, seen from the front: the window's top
+    selectedPrm->selected = 1;
+    changePrmHeight(selectedPrm, 1e4); // up through the top of the window
+    const std::vector<std::uint32_t> before = software();
+    prjWidth = kSize;
+    prjHeight = kSize;
+    ASSERT_EQ(zbInit(), 1);
+    loadModelView(MODEL_VIEWS[0], kSize);
+    EXPECT_EQ(software(), before);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(ModelFileText, AFileThatKeepsChangingIsGivenUp) {
     EXPECT_EQ(fault.kind, ModelFaultKind::Changing);
     EXPECT_EQ(fault.reason, MODEL_FILE_KEEPS_CHANGING);
     EXPECT_EQ(text, "");
-    EXPECT_LT(waited, std::chrono::milliseconds(MODEL_FILE_READS * MODEL_FILE_SETTLE_MS + 1000));
+    EXPECT_LT(waited, std::chrono::milliseconds(MODEL_FILE_SETTLE_MS + 1000)); // the GUI waits no longer
 }
 
 // The file is rewritten in place, the same length, in two halves with a pause between them, over and over:

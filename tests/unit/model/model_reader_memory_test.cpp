@@ -12,20 +12,9 @@
 
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "unit/address_bound.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBoundable = false; // the address sanitizer reserves more address space than any bound
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kBoundable = false;
-#else
-constexpr bool kBoundable = true;
-#endif
-#else
-constexpr bool kBoundable = true;
-#endif
 
 // A file of circles without end, made on the fly: fmemopen over one command repeated would end too soon.
 FILE* endlessCircles() {
@@ -39,7 +28,8 @@ FILE* endlessCircles() {
 }
 
 TEST(ModelReaderMemory, AModelLargerThanTheMemoryLeftFailsWithItsReason) {
-    if (!kBoundable) GTEST_SKIP() << "an address-space bound does not mix with the address sanitizer";
+    if (!kAddressSpaceBoundable)
+        GTEST_SKIP() << "an address-space bound does not mix with the address sanitizer";
     FILE* file = endlessCircles();
     ASSERT_NE(file, nullptr);
     const pid_t child = fork();

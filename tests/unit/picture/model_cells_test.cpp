@@ -1,6 +1,6 @@
 // Which primitives a picture draws: never one that reaches into the view volume (cameras on cell edges,
 // inside the model, looking along an axis, and seeded at random), in the model's order either way round,
-// and after the model changes.
+// and after the model or a height changes.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/circ.h"
+#include "model/height_history.h"
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/quad.h"
@@ -88,7 +89,7 @@ protected:
     // Every primitive left out of the picture shows nowhere in it; returns how many were drawn.
     std::size_t expectNoneThatShowsLeftOut(const char* name) {
         std::vector<Prm*> drawn;
-        primitivesInView(nullptr, false, drawn);
+        primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
         std::vector<Prm*> sorted = drawn;
         std::sort(sorted.begin(), sorted.end());
         for (Prm& p : modelPrms()) {
@@ -135,8 +136,8 @@ TEST_F(ModelCells, ThePrimitivesComeInTheListsOrderEitherWayRoundWithoutTheOneLe
     load({"", {500, 500, 3000}, {500, 500, 0}, {0, 1, 0}, true, 0.5, 1, 5000});
     std::vector<Prm*> forward, backward;
     Prm* leftOut = modelHead->next->next;
-    primitivesInView(leftOut, false, forward);
-    primitivesInView(leftOut, true, backward);
+    primitivesInView(zbSnapshotRaster(), leftOut, false, forward);
+    primitivesInView(zbSnapshotRaster(), leftOut, true, backward);
     ASSERT_EQ(forward.size(), static_cast<std::size_t>(kSide * kSide - 1));
     EXPECT_EQ(std::count(forward.begin(), forward.end(), leftOut), 0);
     Prm* p = modelHead;
@@ -153,31 +154,58 @@ TEST_F(ModelCells, APrimitiveThatGrowsIntoTheViewIsDrawn) {
     // the camera looks at the sky above the grid's middle: nothing reaches up there
     load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
     std::vector<Prm*> drawn;
-    primitivesInView(nullptr, false, drawn);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     ASSERT_TRUE(drawn.empty());
     Prm* middle = modelHead;
     for (int i = 0; i < kSide * 50 + 50; ++i)
         middle = middle->next;
     middle->height = 260; // the model says it changed: its cell grows with it
     modelChanged();
-    primitivesInView(nullptr, false, drawn);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), middle), 1);
 
+    // heights changed in place (the valuator's, an undo's), one after the other with pictures between, and
+    // no word of a change to the model: each is followed, and the first stays in view after the second
     Prm* other = middle->next->next;
-    other->selected = 1;
-    selectedPrm = other; // the valuator changes the selection's height: followed without a word
-    other->height = 270;
-    primitivesInView(nullptr, false, drawn);
+    Prm* third = other->next->next;
+    changePrmHeight(other, 270);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), other), 1);
+    changePrmHeight(third, 275);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), other), 1) << "the first raised primitive vanished";
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), third), 1);
 
     Prm* added = new Circ(true); // a new primitive, in front
     static_cast<Circ*>(added)->cx = 505;
     static_cast<Circ*>(added)->cy = 505;
     static_cast<Circ*>(added)->radius = 1;
     added->height = 280;
-    primitivesInView(nullptr, false, drawn);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front(), added);
+}
+
+// An undo that raises a primitive back into the view, after the cells were made with its lowered height: the
+// history's change reaches the cells as the valuator's does.
+TEST_F(ModelCells, AnUndoThatRaisesAPrimitiveIntoTheViewIsFollowed) {
+    load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
+    Prm* middle = modelHead;
+    for (int i = 0; i < kSide * 50 + 50; ++i)
+        middle = middle->next;
+    middle->height = 260; // as read
+    const double read = middle->height;
+    middle->height = 1; // lowered, a step of the history
+    heightHistory.record(middle, read);
+    modelChanged(); // the cells made anew, with the lowered height
+    std::vector<Prm*> drawn;
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
+    ASSERT_EQ(std::count(drawn.begin(), drawn.end(), middle), 0);
+    HeightStep step;
+    ASSERT_TRUE(heightHistory.undo(step));
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), middle), 1) << "the undone height is in the cells";
+    heightHistory.clear();
 }
 
 TEST_F(ModelCells, APrimitiveThatIsNotANumberIsAlwaysDrawn) {
@@ -187,7 +215,7 @@ TEST_F(ModelCells, APrimitiveThatIsNotANumberIsAlwaysDrawn) {
     broken->height = 1;
     load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
     std::vector<Prm*> drawn;
-    primitivesInView(nullptr, false, drawn);
+    primitivesInView(zbSnapshotRaster(), nullptr, false, drawn);
     EXPECT_EQ(drawn, std::vector<Prm*>{broken});
 }
 

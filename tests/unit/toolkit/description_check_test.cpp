@@ -11,8 +11,10 @@
 namespace {
 
 // The viewer's needs, as its start-up names them.
-const TkNeed kNeeds[] = {
-    {"main", "dialog"}, {"topmsg", "label"}, {"datascreen", "glcanvas"}, {"heightval", "text"}};
+const TkNeed kNeeds[] = {{"main", "dialog", nullptr},
+                         {"topmsg", "label", "main"},
+                         {"datascreen", "glcanvas", "main"},
+                         {"heightval", "text", "main"}};
 
 // The viewer's registered callbacks: the key callback, the valuator's and the drop's.
 bool registered(const std::string& attribute, const std::string& name) {
@@ -55,6 +57,11 @@ const BreachCase kCases[] = {
     {"HeightFieldMissing", "main = dialog { vbox { topmsg = label { } datascreen = glcanvas { } } }\n",
      TkBreachKind::Missing, "heightval", "", "", 0},
     {"NothingNamed", "dialog { vbox { } }\n", TkBreachKind::Missing, "main", "", "", 0},
+    // the canvas in a dialog of its own: the main window would show no 3D view
+    {"CanvasOutsideMain",
+     "main = dialog { K_ANY = drvKeyCrtl vbox { topmsg = label { } heightval = text { } } }\n"
+     "other = dialog { vbox { datascreen = glcanvas { } } }\n",
+     TkBreachKind::Outside, "datascreen", "glcanvas", "", 2},
     {"KeyActionNotRegistered", description("dialog", "glcanvas", "noSuchCallback"),
      TkBreachKind::UnknownCallback, "noSuchCallback", "", "K_ANY", 1},
     // registered, but with the valuator's signature: the key action would never call it
@@ -82,7 +89,9 @@ TEST_P(DescriptionBreach, FindsTheFirstBreach) {
     EXPECT_EQ(breach.found, c.found);
     EXPECT_EQ(breach.attribute, c.attribute);
     EXPECT_EQ(breach.line, c.line);
-    if (c.what == TkBreachKind::WrongKind || c.what == TkBreachKind::Missing) {
+    EXPECT_EQ(breach.within, c.what == TkBreachKind::Outside ? "main" : "");
+    if (c.what == TkBreachKind::WrongKind || c.what == TkBreachKind::Missing ||
+        c.what == TkBreachKind::Outside) {
         for (const TkNeed& need : kNeeds) {
             if (breach.name == need.name) {
                 EXPECT_EQ(breach.kind, need.kind);

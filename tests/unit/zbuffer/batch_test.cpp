@@ -37,7 +37,7 @@ TEST_F(TinyRaster, PolygonsInOneColumnOrOneRowCoverNothing) {
         for (int i = 0; i < n; ++i)
             v[i] = column ? ZbRasterVertex{fixed, cell(rng), depth(rng)}
                           : ZbRasterVertex{cell(rng), fixed, depth(rng)};
-        ASSERT_FALSE(zbMayCover(zbBoundsOf(v, n)));
+        ASSERT_FALSE(zbMayCover(zbBoundsOf(v, n, 0)));
         zbScanPolygon(v, n, kRed, 0, 15, edges, crossings, target);
     }
     EXPECT_TRUE(calls.empty());
@@ -53,7 +53,7 @@ TEST_F(TinyRaster, FacetShortcutTellsWhichFacetsCanShow) {
     const double y[8] = {-0.6, -0.6, -0.2, -0.2, -0.4, 0.4, -0.6, 0.0};
     const double z[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     ZbCornerSet set;
-    zbProjectCorners(set, 0, 8, x, y, z);
+    zbProjectCorners(zbSnapshotRaster(), set, 0, 8, x, y, z);
     struct Case {
         const char* what;
         std::vector<int> corners;
@@ -67,14 +67,16 @@ TEST_F(TinyRaster, FacetShortcutTellsWhichFacetsCanShow) {
         {"a corner outside the cube", {0, 1, 7}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(zbFacetMayShow(set, c.corners.data(), static_cast<int>(c.corners.size())), c.mayShow)
+        EXPECT_EQ(
+            zbFacetMayShow(zbSnapshotRaster(), set, c.corners.data(), static_cast<int>(c.corners.size())),
+            c.mayShow)
             << c.what;
-    EXPECT_FALSE(zbCornersMayShow(set, 4, 2)); // corners 4 and 5: one column
-    EXPECT_TRUE(zbCornersMayShow(set, 0, 4));
+    EXPECT_FALSE(zbCornersMayShow(zbSnapshotRaster(), set, 4, 2)); // corners 4 and 5: one column
+    EXPECT_TRUE(zbCornersMayShow(zbSnapshotRaster(), set, 0, 4));
     // while an observer watches, every facet goes through (it must see all of them)
     zbSetPolygonObserver([](void*, long, int, const double*) {}, nullptr);
     const int outside[3] = {0, 1, 7};
-    EXPECT_TRUE(zbFacetMayShow(set, outside, 3));
+    EXPECT_TRUE(zbFacetMayShow(zbSnapshotRaster(), set, outside, 3));
     zbSetPolygonObserver(nullptr, nullptr);
 }
 
@@ -100,7 +102,7 @@ TEST_F(TinyRaster, CornersLandWhereTheProjectionPutsThem) {
     y[5] = -7;
     z[5] = 5; // the eye: w = 0
     ZbCornerSet set;
-    zbProjectCorners(set, 1, 9, x, y, z);
+    zbProjectCorners(zbSnapshotRaster(), set, 1, 9, x, y, z);
     for (int i = 0; i < 9; ++i) {
         double nx = x[i], ny = y[i], nz = z[i];
         prjTransformPoint(nx, ny, nz);
@@ -270,7 +272,7 @@ TEST_F(Batches, ClearPictureTakesTheBackgroundAndZeroesEveryDepth) {
         ASSERT_NE(depths(), std::vector<std::uint32_t>(image.size(), 0u));
         if (c.inBatch) zbBeginBatch(c.twoThreads);
         c2dBackground(0x123456);
-        zbClearPicture(c.twoThreads);
+        zbClearPicture(zbSnapshotRaster(), c.twoThreads);
         if (c.inBatch) zbEndBatch();
         EXPECT_EQ(image, std::vector<std::uint32_t>(image.size(), 0x123456u)) << c.width << "x" << c.height;
         EXPECT_EQ(depths(), std::vector<std::uint32_t>(image.size(), 0u)) << c.width << "x" << c.height;

@@ -48,13 +48,14 @@ Matrix translated(double x, double y, double z) {
 class FaceView : public ::testing::Test {
 protected:
     void TearDown() override {
-        zbUseSnapshotRules();
+        zbUseSnapshotRules(zbSnapshotRaster());
         prjWidth = prjHeight = 100;
     }
     // The rules for a window of size x size (a raster one larger each way).
     void use(const Matrix& modelview, const Matrix& projection, int size = 200, bool coarse = false) {
         prjWidth = prjHeight = size + 1;
-        ASSERT_TRUE(zbUseViewRules(modelview.m, projection.m, size, size, kLight, true, coarse));
+        ASSERT_TRUE(
+            zbUseViewRules(zbSnapshotRaster(), modelview.m, projection.m, size, size, kLight, true, coarse));
     }
 };
 
@@ -77,8 +78,9 @@ TEST_F(FaceView, ACircleGetsTheFewestSidesThatKeepItsOutline) {
 
 TEST_F(FaceView, AParallelViewGivesACirclesRadiusInPixelsExactly) {
     use(identity(), ortho(10.0)); // 20 units across 200 pixels
-    EXPECT_NEAR(zbProjectedRadius(0, 0, 0, 2.0, 0.0), 20.0, 1e-9);
-    EXPECT_NEAR(zbProjectedRadius(7, -3, 5, 0.5, 4.0), 5.0, 1e-9) << "anywhere, at any height";
+    EXPECT_NEAR(zbProjectedRadius(zbSnapshotRaster(), 0, 0, 0, 2.0, 0.0), 20.0, 1e-9);
+    EXPECT_NEAR(zbProjectedRadius(zbSnapshotRaster(), 7, -3, 5, 0.5, 4.0), 5.0, 1e-9)
+        << "anywhere, at any height";
 }
 
 TEST_F(FaceView, APerspectiveBoundNeverFallsShortOfTheRadiusDrawn) {
@@ -97,14 +99,15 @@ TEST_F(FaceView, APerspectiveBoundNeverFallsShortOfTheRadiusDrawn) {
                 prjTransformPoint(px, py, pz);
                 drawn = std::fmax(drawn, std::hypot(px - cx, py - cy) * 100.0);
             }
-        const double bound = zbProjectedRadius(c.x, c.y, c.z, c.radius, c.halfHeight);
+        const double bound = zbProjectedRadius(zbSnapshotRaster(), c.x, c.y, c.z, c.radius, c.halfHeight);
         EXPECT_GE(bound, drawn) << c.x << " " << c.y << " " << c.z;
         if (c.halfHeight == 0.0) {
             EXPECT_LE(bound, 4.0 * drawn) << "a flat circle's: not far above it either";
         }
     }
-    EXPECT_EQ(zbProjectedRadius(0, 0, 9.5, 1.0, 0.0), HUGE_VAL) << "reaching the eye's plane";
-    EXPECT_EQ(zbProjectedRadius(0, 0, 20, 1.0, 0.0), HUGE_VAL) << "behind the eye";
+    EXPECT_EQ(zbProjectedRadius(zbSnapshotRaster(), 0, 0, 9.5, 1.0, 0.0), HUGE_VAL)
+        << "reaching the eye's plane";
+    EXPECT_EQ(zbProjectedRadius(zbSnapshotRaster(), 0, 0, 20, 1.0, 0.0), HUGE_VAL) << "behind the eye";
 }
 
 TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
@@ -134,22 +137,24 @@ TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
     };
     for (const auto& c : cases) {
         use(c.modelview, ortho(10.0));
-        EXPECT_EQ(zbShadeFace(c.normal, c.color, origin, c.winding), c.lit) << c.name;
+        EXPECT_EQ(zbShadeFace(zbSnapshotRaster(), c.normal, c.color, origin, c.winding), c.lit) << c.name;
     }
-    zbUseSnapshotRules();
+    zbUseSnapshotRules(zbSnapshotRaster());
     zbLight[0] = zbLight[1] = 0;
     zbLight[2] = -1;
-    EXPECT_EQ(zbShadeFace(slant, 0x808080, origin, -1), zbShade(slant, 0x808080)) << "the snapshot's own";
+    EXPECT_EQ(zbShadeFace(zbSnapshotRaster(), slant, 0x808080, origin, -1), zbShade(slant, 0x808080))
+        << "the snapshot's own";
 }
 
 TEST_F(FaceView, HiddenFacesOfASolidAreThoseTurnedAwayFromTheEye) {
     use(translated(0, 0, -10), frustum(1.0, 100.0)); // the eye at (0, 0, 10)
     const double up[3] = {0, 0, 1}, side[3] = {1, 0, 0};
     const double top[3] = {0, 0, 1}, under[3] = {0, 0, 12}, wall[3] = {3, 0, 0}, beyond[3] = {-3, 0, 0};
-    EXPECT_FALSE(zbFaceHidden(up, top));
-    EXPECT_TRUE(zbFaceHidden(up, under)) << "a top above the eye shows its underside, away from it";
-    EXPECT_TRUE(zbFaceHidden(side, wall)) << "the eye is left of the wall facing +x";
-    EXPECT_FALSE(zbFaceHidden(side, beyond));
+    EXPECT_FALSE(zbFaceHidden(zbSnapshotRaster(), up, top));
+    EXPECT_TRUE(zbFaceHidden(zbSnapshotRaster(), up, under))
+        << "a top above the eye shows its underside, away from it";
+    EXPECT_TRUE(zbFaceHidden(zbSnapshotRaster(), side, wall)) << "the eye is left of the wall facing +x";
+    EXPECT_FALSE(zbFaceHidden(zbSnapshotRaster(), side, beyond));
 }
 
 // NDC of a clip-space corner.

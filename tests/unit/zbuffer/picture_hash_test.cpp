@@ -34,9 +34,10 @@ struct Hashes {
     std::uint64_t image, depth;
 };
 
-Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height) {
+Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height,
+                const std::uint32_t* depth = zbDepthBuffer) {
     return {pictureHash(image.data(), image.size()),
-            pictureHash(zbDepthBuffer, static_cast<std::size_t>(width) * height)};
+            pictureHash(depth, static_cast<std::size_t>(width) * height)};
 }
 
 // The model list rendered as the snapshot does it, with a second thread wherever there is enough work
@@ -45,8 +46,9 @@ Hashes renderModel(const SnapshotCamera& camera, int width, int height) {
     Hashes result[2];
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
-        EXPECT_EQ(renderModelPicture(camera, width, height, image.data(), pass == 0), 1);
-        result[pass] = hashesOf(image, width, height);
+        ZbRaster raster;
+        EXPECT_EQ(renderModelPicture(raster, camera, width, height, image.data(), pass == 0), 1);
+        result[pass] = hashesOf(image, width, height, raster.depth);
     }
     EXPECT_TRUE(result[0].image == result[1].image && result[0].depth == result[1].depth)
         << "one thread and two draw different pictures";

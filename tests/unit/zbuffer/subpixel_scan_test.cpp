@@ -47,13 +47,7 @@ double planeDepth(const std::vector<Point>& p, double x, double y) {
     return a.z - (nx * (x - a.x) + ny * (y - a.y)) / nz;
 }
 
-class SubpixelScan : public ::testing::Test {
-protected:
-    void SetUp() override { prjSubpixelBits = kBits; }
-    void TearDown() override { prjSubpixelBits = 0; }
-};
-
-TEST_F(SubpixelScan, EveryPixelIsFilledWhereItsOwnPointLiesInsideAtThePlanesDepth) {
+TEST(SubpixelScan, EveryPixelIsFilledWhereItsOwnPointLiesInsideAtThePlanesDepth) {
     std::mt19937 rng(20261216);
     std::uniform_int_distribution<int> column(0, (kWidth - 1) << kBits), row(0, (kHeight - 1) << kBits);
     std::uniform_int_distribution<std::uint32_t> depth(100000000u, 4000000000u);
@@ -75,7 +69,8 @@ TEST_F(SubpixelScan, EveryPixelIsFilledWhereItsOwnPointLiesInsideAtThePlanesDept
         std::vector<std::uint32_t> image(kWidth * kHeight, 0), depths(kWidth * kHeight, 0);
         std::vector<EdgeRecord> edges(n + 1);
         std::vector<Crossing> cross(n + 1);
-        const ZbScanTarget target{depths.data(), kWidth, kHeight, image.data(), kWidth, kHeight, nullptr};
+        const ZbScanTarget target{depths.data(), kWidth,  kHeight, image.data(),
+                                  kWidth,        kHeight, nullptr, kBits};
         zbScanPolygon(v.data(), n, 0xFFFFFF, 0, kHeight - 1, edges.data(), cross.data(), target);
         const double area =
             std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y));
@@ -100,7 +95,7 @@ TEST_F(SubpixelScan, EveryPixelIsFilledWhereItsOwnPointLiesInsideAtThePlanesDept
     }
 }
 
-TEST_F(SubpixelScan, APolygonBetweenTwoRowsOrTwoColumnsFillsNothing) {
+TEST(SubpixelScan, APolygonBetweenTwoRowsOrTwoColumnsFillsNothing) {
     // rows 5 and 6 lie at heights 5 and 6: a polygon from 5 + 1/256 to 6 - 1/256 reaches neither
     const ZbRasterVertex thin[3] = {{2 << kBits, (5 << kBits) + 1, 1000},
                                     {30 << kBits, (5 << kBits) + 1, 1000},
@@ -112,8 +107,9 @@ TEST_F(SubpixelScan, APolygonBetweenTwoRowsOrTwoColumnsFillsNothing) {
         std::vector<std::uint32_t> image(kWidth * kHeight, 0), depths(kWidth * kHeight, 0);
         EdgeRecord edges[4];
         Crossing cross[4];
-        const ZbScanTarget target{depths.data(), kWidth, kHeight, image.data(), kWidth, kHeight, nullptr};
-        EXPECT_FALSE(zbMayCover(zbBoundsOf(v, 3)));
+        const ZbScanTarget target{depths.data(), kWidth,  kHeight, image.data(),
+                                  kWidth,        kHeight, nullptr, kBits};
+        EXPECT_FALSE(zbMayCover(zbBoundsOf(v, 3, kBits)));
         zbScanPolygon(v, 3, 0xFFFFFF, 0, kHeight - 1, edges, cross, target);
         EXPECT_EQ(std::count(image.begin(), image.end(), 0u), kWidth * kHeight);
     }
