@@ -10,6 +10,7 @@
 #include "model/circ.h"
 #include "model/color_names.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 
 const char* const MODEL_END_COMMAND = "%END\n";
@@ -61,12 +62,8 @@ void appendPrmCommands(const Prm& p, std::string& out) {
 
 std::string modelFileText() {
     std::string out;
-    if (const Prm* p = modelHead) {
-        do {
-            appendPrmCommands(*p, out);
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for (const Prm& p : modelPrms())
+        appendPrmCommands(p, out);
     out += MODEL_END_COMMAND;
     return out;
 }

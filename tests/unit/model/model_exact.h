@@ -4,6 +4,7 @@
 
 #include "model/circ.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 
 #include <cstring>
@@ -24,24 +25,21 @@ struct ExactPrm {
 
 inline std::vector<ExactPrm> exactModel() {
     std::vector<ExactPrm> model;
-    const Prm* p = modelHead;
-    if (!p) return model;
-    do {
-        ExactPrm e{p->kind, {}, p->color, p->height};
-        if (p->kind == PRM_CIRCLE) {
-            const auto* c = static_cast<const Circ*>(p);
+    for (const Prm& p : modelPrms()) {
+        ExactPrm e{p.kind, {}, p.color, p.height};
+        if (p.kind == PRM_CIRCLE) {
+            const auto* c = static_cast<const Circ*>(&p);
             e.numbers[0] = c->cx;
             e.numbers[1] = c->cy;
             e.numbers[2] = c->radius;
         } else {
-            const auto* q = static_cast<const Quad*>(p);
+            const auto* q = static_cast<const Quad*>(&p);
             for (int i = 0; i < 4; ++i) {
                 e.numbers[2 * i] = q->vtx[i][0];
                 e.numbers[2 * i + 1] = q->vtx[i][1];
             }
         }
         model.push_back(e);
-        p = p->next;
-    } while (p != modelHead);
+    }
     return model;
 }

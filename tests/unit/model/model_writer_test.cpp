@@ -2,6 +2,7 @@
 // and numbers chosen to be hard to print (shortest texts, subnormals, -0, the largest doubles).
 #include "model/color_names.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/model_writer.h"
 #include "unit/model/model_exact.h"
 #include "unit/model/stream_text.h"
@@ -143,11 +144,8 @@ TEST_F(ModelWriterTest, HardNumbersAndEveryColour) {
         "WHITE", "GRAY",      "DARK_GRAY", "BLACK",       "RED",     "DARK_RED",     "GREEN", "DARK_GREEN",
         "BLUE",  "DARK_BLUE", "YELLOW",    "DARK_YELLOW", "MAGENTA", "DARK_MAGENTA", "CYAN",  "DARK_CYAN"};
     int i = 0;
-    const Prm* p = modelHead;
-    do {
-        const_cast<Prm*>(p)->color = colorByName(names[i++ % 16]);
-        p = p->next;
-    } while (p != modelHead);
+    for (Prm& p : modelPrms())
+        p.color = colorByName(names[i++ % 16]);
     expectRoundTrip("hard numbers");
 }
 
