@@ -2,7 +2,8 @@
 //
 // std::to_chars without a format gives the shortest text from which strtod - and so the reader, which
 // rounds as strtod does - gets the very same double back, in plain or exponent notation, whichever is
-// shorter. Infinities and NaNs cannot occur: the reader refuses them and every edit keeps heights finite.
+// shorter. Infinities and NaNs are no model's that the viewer holds: loading refuses a model with one
+// (model_extent.h; the reader's TRANSLATE commands can make one), and every edit keeps heights finite.
 #include "model/model_writer.h"
 
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "model/model_reader.h"
 #include "model/model_walk.h"
 #include "model/model_writer.h"
-#include "unit/model/model_exact.h"
+#include "unit/model/model_bytes.h"
 #include "unit/model/stream_text.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +34,12 @@ ModelFault readText(const std::string& text) {
 // text.
 void expectRoundTrip(const char* what) {
     SCOPED_TRACE(what);
-    const std::vector<ExactPrm> before = exactModel();
+    const std::string before = modelBytes(); // every field to the bit
     const std::string text = modelFileText();
     clearModel();
     const ModelFault fault = readText(text);
     ASSERT_TRUE(fault.ok()) << fault.reason << "\n" << text.substr(0, 400);
-    EXPECT_TRUE(exactModel() == before);
+    EXPECT_TRUE(modelBytes() == before);
     EXPECT_EQ(modelFileText(), text);
 }
 
