@@ -15,6 +15,10 @@ void openModelCommand() {
     if (chooseModelFile("r", path)) openModelAt(path.c_str());
 }
 
+int drvCloseMain(TkElement*) {
+    return mayDiscardChanges() ? TK_DEFAULT : TK_IGNORE;
+}
+
 int drvDropFile(TkElement*, const char* path, int index) {
     if (index != 0) return TK_DEFAULT;
     tkSetAttribute(statusLabel, "TITLE", statusBlank);

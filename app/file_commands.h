@@ -9,3 +9,6 @@ void openModelCommand(); // Ctrl+O: the question, then the file dialog, then the
 // question, the first dropped file opened with openModelAt (further files of the same drop are left alone).
 // TK_DEFAULT.
 int drvDropFile(TkElement* dialog, const char* path, int index);
+// The main dialog's "CLOSE_CB", registered as "drvCloseMain": its window controls close it (and end the
+// program) after the question; TK_IGNORE keeps it open.
+int drvCloseMain(TkElement* dialog);

@@ -99,7 +99,8 @@ void reloadWatchedFile() {
     } else if (fault.kind == ModelFaultKind::Changing) {
         tkSetAttribute(statusLabel, "TITLE", tkText(statusFileChanging));
     } else {
-        const std::string why = tkText(statusReloadFailed) + faultText(path, fault) + " "; // the title is copied
+        const std::string why =
+            tkText(statusReloadFailed) + faultText(path, fault) + " "; // the title is copied
         tkSetAttribute(statusLabel, "TITLE", why.c_str());
     }
     showModelTitle();

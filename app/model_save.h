@@ -10,7 +10,8 @@
 // its name is in the title, its heights are the saved ones, and the live reload knows the file it finds
 // there for the program's own.
 //
-// mayDiscardChanges is asked before the model is replaced or the program ends: true at once when every height
+// mayDiscardChanges is asked before the model is replaced or the program ends (Ctrl+Q in either window, the main
+// window's close button): true at once when every height
 // is the file's; otherwise the box " Alteracoes nao Salvas " asks "Salvar as alteracoes?" with "Sim" (save as
 // above, then go on if it was saved), "Nao" (go on without saving) and "Cancelar" (stay; so does closing the
 // box).

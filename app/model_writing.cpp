@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/model_writer.h"
 #include "model/prm.h"
 #include "picture/file_replace.h"
@@ -14,13 +15,10 @@ namespace {
 // Every primitive's commands and the end, through the writer; false once a write failed.
 bool writePrimitives(BlockWriter& writer) {
     std::string text;
-    if (const Prm* p = modelHead) {
-        do {
-            text.clear();
-            appendPrmCommands(*p, text);
-            if (!writer.put(text.data(), text.size())) return false;
-            p = p->next;
-        } while (p != modelHead);
+    for (const Prm& p : modelPrms()) {
+        text.clear();
+        appendPrmCommands(p, text);
+        if (!writer.put(text.data(), text.size())) return false;
     }
     return writer.put(MODEL_END_COMMAND, std::strlen(MODEL_END_COMMAND)) && writer.flush();
 }

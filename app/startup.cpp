@@ -58,6 +58,7 @@ void registerCallbacks() {
     tkSetFunction("drvHeightDone", onHeightDone);
     tkSetFunction("drvKeyCrtl", drvKeyCrtl);
     tkSetFunction("drvDropFile", drvDropFile);
+    tkSetFunction("drvCloseMain", drvCloseMain);
     tkSetFunction("drvHeightKey", drvHeightKey);
     snapshotMayQuit = mayDiscardChanges; // Ctrl+Q there asks about unsaved heights too
 }
@@ -87,7 +88,7 @@ bool keepsContract() {
         std::fprintf(stderr, "prizma: %s:%d:%d: \"%s\" is not inside \"%s\"\n", file, breach.line,
                      breach.column, name, breach.within.c_str());
         std::snprintf(messageBuffer, sizeof messageBuffer,
-                      "\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n", name, file,
+                      tkText("\n O elemento \"%s\" de %s nao esta dentro do elemento \"%s\". \n"), name, file,
                       breach.within.c_str());
         break;
     case TkBreachKind::UnknownCallback:
@@ -153,6 +154,7 @@ int runPrizma(int* argc, char*** argv) {
     tkMap(mainDialog);
     tkSetAttribute(heightText, "K_ANY", "drvHeightKey");       // keys typed into the height field stay there
     tkSetAttribute(mainDialog, "DROPFILES_CB", "drvDropFile"); // a file dropped on the window opens
+    tkSetAttribute(mainDialog, "CLOSE_CB", "drvCloseMain");    // closing it asks about unsaved heights
 
     createViewCanvas();
     tkShowXY(mainDialog, TK_CENTER, TK_CENTER);

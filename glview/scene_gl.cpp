@@ -10,6 +10,7 @@
 #include "glview/prm_look_gl.h"
 #include "glview/scene_light.h"
 #include "glview/software_scene.h"
+#include "model/height_history.h"
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/prm.h"
@@ -43,6 +44,7 @@ void dropModel() {
     releaseModelChunks();
     glNewList(MODEL_LIST, GL_COMPILE);
     glEndList();
+    heightHistory.clear(); // its steps name the primitives deleted now
     clearModel();
     selectedPrm = nullptr;
     modelListValid = 0;

@@ -3,7 +3,7 @@
 //
 // Depths. The raster keeps OpenGL's NDC depth z as D = (1 - z) * 2147483647 (larger is nearer; 0 where
 // nothing was drawn), and OpenGL's depth buffer holds (z + 1) / 2 with the default depth range: so
-// 1 - D / 4294967294, which puts an empty pixel at the far plane.
+// 1 - D / PRJ_DEPTH_NEAR (4294967294), which puts an empty pixel at the far plane.
 #include "glview/software_scene.h"
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -142,7 +142,7 @@ void showDepths(int vx, int vy, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             picture.depths[static_cast<std::size_t>(y - y0) * w + (x - x0)] =
-                static_cast<float>(1.0 - r.depth[(y + 1) * rasterWidth + (x + 1)] / 4294967294.0);
+                static_cast<float>(1.0 - r.depth[(y + 1) * rasterWidth + (x + 1)] / PRJ_DEPTH_NEAR);
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

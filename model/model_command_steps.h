@@ -1,4 +1,4 @@
-// model_command_steps.h - the bodies of readOperands and applyStep (model_commands.h), inline in both
+// model_command_steps.h - the bodies of commandOf, readOperands and applyStep (model_commands.h), inline in both
 // readers' loops: they run once a command, millions of times a file.
 #pragma once
 
@@ -7,6 +7,61 @@
 #include "model/model_list.h"
 #include "model/quad.h"
 #include "model/text_scanner.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace command_words {
+
+inline std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+} // namespace command_words
+
+// Compared by length first; a word of 8 to 16 characters then as two (overlapping) 8-byte moves, its first
+// and its last eight characters.
+inline Command commandOf(const char* w, size_t length) {
+    auto is = [w](const char* keyword, size_t n) {
+        if (n < 8) return std::memcmp(w, keyword, n) == 0;
+        return command_words::load8(w) == command_words::load8(keyword) &&
+               command_words::load8(w + n - 8) == command_words::load8(keyword + n - 8);
+    };
+    switch (length) {
+    case 3:
+        if (is("END", 3)) return Command::End;
+        break;
+    case 8:
+        if (is("SET.GEOM", 8)) return Command::SetGeom;
+        break;
+    case 9:
+        if (is("SET.COLOR", 9)) return Command::SetColor;
+        if (is("MOVE.BACK", 9)) return Command::MoveBack;
+        if (is("TRANSLATE", 9)) return Command::Translate;
+        break;
+    case 10:
+        if (is("SET.HEIGHT", 10)) return Command::SetHeight;
+        if (is("MOVE.FRONT", 10)) return Command::MoveFront;
+        break;
+    case 11:
+        if (is("CREATE.BACK", 11)) return Command::CreateBack;
+        break;
+    case 12:
+        if (is("CREATE.FRONT", 12)) return Command::CreateFront;
+        break;
+    case 14:
+        if (is("TRANSLATE.SIDE", 14)) return Command::TranslateSide;
+        break;
+    case 16:
+        if (is("TRANSLATE.VERTEX", 16)) return Command::TranslateVertex;
+        break;
+    default:
+        break;
+    }
+    return Command::None;
+}
 
 inline bool readOperands(TextScanner& in, int kind, ModelStep& step) {
     switch (step.command) {

@@ -30,7 +30,7 @@ enum class Command {
 };
 
 // The command of a word of the given length. A word cut to fit the buffer, or holding a 0 byte, is none.
-Command commandOf(const char* word, size_t length);
+inline Command commandOf(const char* word, size_t length);
 
 // One command with its operands.
 struct ModelStep {
@@ -42,7 +42,8 @@ struct ModelStep {
 };
 
 // Reads the operands of a command on the current primitive (of that kind) into step; false when they do not
-// all read (the command fails). Inline, with applyStep, in the readers' loops (model_command_steps.h).
+// all read (the command fails). Inline, with commandOf and applyStep, in the readers' loops
+// (model_command_steps.h).
 inline bool readOperands(TextScanner& in, int kind, ModelStep& step);
 // Applies a command on the current primitive, as read by readOperands.
 inline void applyStep(const ModelStep& step, Prm& current);

@@ -30,11 +30,12 @@
 //     that command changes nothing; a circle's radius must not be negative;
 //   - a creation for which no memory is left (kind Memory).
 // The reader reads ahead of what it has converted (text_scanner.h): the stream is read only through it until
-// it returns.
+// it returns. A large file (or text bound to the stream) is parsed in chunks on several threads, with the
+// same result (chunked_reader.h); the model list is changed on the calling thread only.
 ModelFault readModel(FILE* stream);
 // Whether readModel prints its console message for a stream that ends before END: yes unless turned off
 // (prizma-render turns it off: it reports every failure in one line of its own).
 void setReadModelConsoleMessage(bool on);
-// The same, reading the stream in blocks of blockSize bytes (readModel uses TextScanner::DEFAULT_BLOCK): tests
-// and fuzzing put block edges anywhere with small blocks.
+// The same in one pass, reading the stream in blocks of blockSize bytes (readModel reads a small file so, in
+// blocks of TextScanner::DEFAULT_BLOCK): tests and fuzzing put block edges anywhere with small blocks.
 ModelFault readModel(FILE* stream, size_t blockSize);

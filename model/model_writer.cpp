@@ -2,7 +2,8 @@
 //
 // std::to_chars without a format gives the shortest text from which strtod - and so the reader, which
 // rounds as strtod does - gets the very same double back, in plain or exponent notation, whichever is
-// shorter. Infinities and NaNs cannot occur: the reader refuses them and every edit keeps heights finite.
+// shorter. Infinities and NaNs are no model's that the viewer holds: loading refuses a model with one
+// (model_extent.h; the reader's TRANSLATE commands can make one), and every edit keeps heights finite.
 #include "model/model_writer.h"
 
 #include <charconv>
@@ -10,6 +11,7 @@
 #include "model/circ.h"
 #include "model/color_names.h"
 #include "model/model_list.h"
+#include "model/model_walk.h"
 #include "model/quad.h"
 
 const char* const MODEL_END_COMMAND = "%END\n";
@@ -61,12 +63,8 @@ void appendPrmCommands(const Prm& p, std::string& out) {
 
 std::string modelFileText() {
     std::string out;
-    if (const Prm* p = modelHead) {
-        do {
-            appendPrmCommands(*p, out);
-            p = p->next;
-        } while (p != modelHead);
-    }
+    for (const Prm& p : modelPrms())
+        appendPrmCommands(p, out);
     out += MODEL_END_COMMAND;
     return out;
 }

@@ -85,8 +85,6 @@ private:
     int readLongDouble(double& value); // the general path of readDouble, for any token
 
     FILE* stream_; // null for a source
-    Read read_ = nullptr;
-    void* source_ = nullptr;
     size_t block_;
     std::unique_ptr<char[]> buf_; // block_ + PAD bytes
     const char* p_;               // next character
@@ -100,4 +98,6 @@ private:
     long lineStart_ = 0;         // bytes of the current line in the blocks before the buffered one
     long long taken_ = 0;        // bytes of the blocks before the buffered one
     TextScanner* outer_;         // the scanner made before this one
+    Read read_ = nullptr;        // a source's, in place of the stream
+    void* source_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "toolkit/tk_element.h"
 #include "toolkit/tk_test_events.h"
+#include "toolkit/tk_screen.h"
 #include "toolkit/tk_top_window.h"
 #include "toolkit/toolkit.h"
 

@@ -33,6 +33,7 @@ constexpr ActionSignature kActions[] = {
     {"K_ANY", signatureOf<TkKeyCb>()},
     {"VALUECHANGED_CB", signatureOf<TkValueCb>()},
     {"VALUEDONE_CB", signatureOf<TkActionCb>()},
+    {"CLOSE_CB", signatureOf<TkActionCb>()},
     {"RESIZE_CB", signatureOf<TkSizeCb>()},
     {"KEYPRESS_CB", signatureOf<TkSizeCb>()},
     {"BUTTON_CB", signatureOf<TkButtonCb>()},

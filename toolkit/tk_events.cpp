@@ -111,7 +111,7 @@ void tkClose() {
 // timeouts and the idle action, repaint and then block, before the loop could note that the program has
 // become idle.
 void tkLoopTurn() {
-    tkTestBeforeWait(); // may repaint, and then find new answers of the server waiting
+    tkTestBeforeWait(tkIdleActive()); // may repaint, and then find new answers of the server waiting
     Fl::wait(tkIdleActive() || Fl::ready() ? 0.0 : 1e20);
 }
 

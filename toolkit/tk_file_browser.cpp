@@ -2,7 +2,7 @@
 #include "toolkit/tk_file_browser.h"
 
 #include "toolkit/tk_test_events.h"
-#include "toolkit/tk_top_window.h"
+#include "toolkit/tk_screen.h"
 
 TkFileBrowser::TkFileBrowser(int x, int y, int width, int height) : Fl_File_Browser(x, y, width, height) {}
 

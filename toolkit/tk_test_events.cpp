@@ -1,9 +1,8 @@
 // tk_test_events.cpp - readiness lines for end-to-end scripts (PRIZMA_TEST_EVENTS=1).
 #include "toolkit/tk_test_events.h"
 
-#include "toolkit/tk_callbacks.h"
 #include "toolkit/tk_element.h"
-#include "toolkit/tk_top_window.h"
+#include "toolkit/tk_screen.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -87,13 +86,13 @@ void tkTestNoteDrawn() {
     drawnSinceIdle = true;
 }
 
-void tkTestBeforeWait() {
+void tkTestBeforeWait(bool idleActionOn) {
     if (!tkTestEvents()) return;
     // A drawing may damage other widgets (a GL canvas's redraw sets a label): repaint until nothing is left.
     for (int pass = 0; pass < 8 && (pass == 0 || Fl::damage()); ++pass)
         Fl::flush();
     XSync(fl_display, False); // what was drawn is on the screen, and the server's answers are queued
-    if (!drawnSinceIdle || Fl::damage() || tkIdleActive() || Fl::ready()) return;
+    if (!drawnSinceIdle || Fl::damage() || idleActionOn || Fl::ready()) return;
     drawnSinceIdle = false;
     tkTestSay("idle", nullptr);
 }

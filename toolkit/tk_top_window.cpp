@@ -83,16 +83,6 @@ void tkRunModal(TkTopWindow* window, int x, int y) {
         tkLoopTurn();
 }
 
-void tkScreenPosition(Fl_Widget* widget, int* x, int* y) {
-    *x = widget->x();
-    *y = widget->y();
-    if (widget->as_window() && !widget->window()) return; // a top-level window's position is on the screen
-    for (Fl_Window* window = widget->window(); window; window = window->window()) {
-        *x += window->x();
-        *y += window->y();
-    }
-}
-
 const char* tkPlainLabel(const char* text, bool button) {
     static std::string escaped;
     escaped.clear();

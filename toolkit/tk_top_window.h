@@ -31,8 +31,5 @@ void tkCloseWindow(Fl_Window* window);
 // Shows the window modally and returns when it is hidden.
 void tkRunModal(TkTopWindow* window, int x, int y);
 
-// Screen position of the widget's top-left pixel.
-void tkScreenPosition(Fl_Widget* widget, int* x, int* y);
-
 // Escapes the characters FLTK reads as markup in labels ('@'; '&' too when `button`), so texts show as given.
 const char* tkPlainLabel(const char* text, bool button = false);

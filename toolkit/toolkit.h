@@ -39,6 +39,7 @@ struct TkElement;
 // ---- Return codes of callbacks -------------------------------------------------------------------------
 constexpr int TK_DEFAULT = -2; // go on
 constexpr int TK_CLOSE = -3;   // leave the main loop
+constexpr int TK_IGNORE = -1;  // a dialog's CLOSE_CB: the window stays open
 
 // ---- Positions for tkShowXY / tkPopup ------------------------------------------------------------------
 constexpr int TK_CENTER = 0xFFFF;  // centred on the screen on that axis
@@ -100,7 +101,9 @@ void* tkGetUserData(TkElement* element, const char* name); // null when absent
 // A name may hold one function; registering again replaces it. Each attribute calls its callback with one
 // signature (listed below); a name registered with another signature is not called.
 // ACTION, KILLFOCUS_CB, ENTERWINDOW_CB, LEAVEWINDOW_CB; VALUEDONE_CB of a valuator (a change by the user ended:
-// the mouse button released, or a key handled; after its VALUECHANGED_CB calls, also when nothing changed)
+// the mouse button released, or a key handled; after its VALUECHANGED_CB calls, also when nothing changed);
+// CLOSE_CB of a dialog (its window controls ask to close it: TK_IGNORE keeps it open; a window destroyed
+// from outside closes without asking)
 using TkActionCb = int (*)(TkElement*);
 using TkKeyCb = int (*)(TkElement*, int key);        // K_ANY (toolkit key code)
 using TkValueCb = int (*)(TkElement*, double value); // VALUECHANGED_CB of a valuator
@@ -161,11 +164,6 @@ void tkCanvasUpdate(TkElement* canvas); // shows the image again (one blit at th
 using TkWatchCb = void (*)();
 constexpr int TK_WATCH_SETTLE_MS = 150;
 int tkWatchFile(const char* path, TkWatchCb fn);
-
-// ---- Clock ---------------------------------------------------------------------------------------------
-bool tkPerfFrequency(std::int64_t* ticksPerSecond);          // false when there is no high-resolution counter
-std::int64_t tkPerfCounter();                                // ticks of the high-resolution counter
-void tkSystemTime(std::int64_t* seconds, int* milliseconds); // wall-clock time since the epoch
 
 // ---- Processors ----------------------------------------------------------------------------------------
 // Whether a processor is idle now: fewer tasks are runnable than there are processors (the caller is one of

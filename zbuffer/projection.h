@@ -105,6 +105,7 @@ inline std::uint32_t prjToDepth(double v) {
 // The scales of the mapping: the last column and row (in fractions of a pixel with subpixel bits), and the
 // depth per unit of NDC z.
 constexpr double PRJ_DEPTH_SCALE = 2147483647.0;
+constexpr double PRJ_DEPTH_NEAR = 2.0 * PRJ_DEPTH_SCALE; // 4294967294: the depth of z = -1, the near plane
 inline int prjLastColumn(const ZbRaster& r) {
     return (r.width - 1) << r.subpixelBits;
 }

@@ -54,9 +54,12 @@ struct Asked {
 bool hides(DepthTiles& tiles, const ZbScanTarget& target, const ZbRasterVertex* v,
            const PolygonQueue::Entry& e, int lo, int hi, Asked& asked) {
     ++asked.questions;
-    // rows ymin .. ymax - 1 are the polygon's: its upper row is no edge's
-    const bool hidden =
-        hiddenByTiles(tiles, target, v, e.count, std::max(e.ymin, lo), std::min(e.ymax - 1, hi));
+    // the polygon's rows (polygon_scan.cpp): with vertices in fractions of a pixel, those sampled above its
+    // lowest vertex's height up to its highest's, ymin + 1 .. ymax; else ymin .. ymax - 1, its upper row
+    // being no edge's
+    const int first = target.subpixelBits ? e.ymin + 1 : e.ymin;
+    const int last = target.subpixelBits ? e.ymax : e.ymax - 1;
+    const bool hidden = hiddenByTiles(tiles, target, v, e.count, std::max(first, lo), std::min(last, hi));
     asked.hidden += hidden;
     return hidden;
 }

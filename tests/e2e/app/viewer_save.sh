@@ -5,7 +5,8 @@
 # dialog (which starts at the open file and asks before replacing it), and the reopened file shows the raised
 # slab; the live reload takes no notice of the program's own save; a change on disk while heights are unsaved
 # keeps them and says so; a file that cannot be written gets the error box with the system's reason; Ctrl+Q
-# and Ctrl+O with unsaved heights ask, and Cancelar stays, Sim saves and goes on, Nao goes on without saving.
+# and Ctrl+O with unsaved heights ask, and Cancelar stays, Sim saves and goes on, Nao goes on without saving;
+# so does the window's close button.
 source "$(dirname "$0")/viewer_lib.sh"
 save_dialog="Prizma: Dialogo para salvar modelo"
 replace_box=" Arquivo Existente "
@@ -162,6 +163,23 @@ wait_exit $pid
 status=$?
 ((status == 0)) || fail "exit code $status after Nao, not 0"
 [[ "$(slab_height)" == "$higher" ]] || fail "Nao saved: the slab is $(slab_height) high, not $higher"
+
+echo "case: the window's close button asks too" >&2
+VIEWER_ARGS=$work/edit.prz start_viewer
+click_canvas "$slab_x" "$slab_y"
+set_valuator 0.3
+before=$(mark)
+python3 "$here/../support/wm_close.py" "$MAIN"
+answer_unsaved Cancelar "$before"
+wait_idle "$LINE_AT"
+kill -0 "$pid" 2>/dev/null || fail "Cancelar at the close button ended the program"
+before=$(mark)
+python3 "$here/../support/wm_close.py" "$MAIN"
+answer_unsaved Nao "$before"
+wait_exit $pid
+status=$?
+((status == 0)) || fail "exit code $status after closing the window and Nao, not 0"
+[[ "$(slab_height)" == "$higher" ]] || fail "Nao at the close button saved the slab $(slab_height) high"
 
 echo "case: no edits, no question" >&2
 VIEWER_ARGS=$work/edit.prz start_viewer

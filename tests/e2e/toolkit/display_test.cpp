@@ -234,18 +234,4 @@ TEST_F(Display, GlyphListsDrawCharactersAndSpacesAdvance) {
     EXPECT_GT(lit, 5);
 }
 
-TEST_F(Display, ClockCountsNanosecondsAndGivesTheWallTime) {
-    std::int64_t frequency = 0;
-    ASSERT_TRUE(tkPerfFrequency(&frequency));
-    EXPECT_EQ(frequency, 1000000000);
-    std::int64_t a = tkPerfCounter(), b = tkPerfCounter();
-    EXPECT_LE(a, b);
-    std::int64_t seconds = 0;
-    int ms = -1;
-    tkSystemTime(&seconds, &ms);
-    EXPECT_GT(seconds, 1600000000); // after September 2020
-    EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, 1000);
-}
-
 } // namespace

@@ -2,8 +2,9 @@
 // and numbers chosen to be hard to print (shortest texts, subnormals, -0, the largest doubles).
 #include "model/color_names.h"
 #include "model/model_reader.h"
+#include "model/model_walk.h"
 #include "model/model_writer.h"
-#include "unit/model/model_exact.h"
+#include "unit/model/model_bytes.h"
 #include "unit/model/stream_text.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,12 @@ ModelFault readText(const std::string& text) {
 // text.
 void expectRoundTrip(const char* what) {
     SCOPED_TRACE(what);
-    const std::vector<ExactPrm> before = exactModel();
+    const std::string before = modelBytes(); // every field to the bit
     const std::string text = modelFileText();
     clearModel();
     const ModelFault fault = readText(text);
     ASSERT_TRUE(fault.ok()) << fault.reason << "\n" << text.substr(0, 400);
-    EXPECT_TRUE(exactModel() == before);
+    EXPECT_TRUE(modelBytes() == before);
     EXPECT_EQ(modelFileText(), text);
 }
 
@@ -143,11 +144,8 @@ TEST_F(ModelWriterTest, HardNumbersAndEveryColour) {
         "WHITE", "GRAY",      "DARK_GRAY", "BLACK",       "RED",     "DARK_RED",     "GREEN", "DARK_GREEN",
         "BLUE",  "DARK_BLUE", "YELLOW",    "DARK_YELLOW", "MAGENTA", "DARK_MAGENTA", "CYAN",  "DARK_CYAN"};
     int i = 0;
-    const Prm* p = modelHead;
-    do {
-        const_cast<Prm*>(p)->color = colorByName(names[i++ % 16]);
-        p = p->next;
-    } while (p != modelHead);
+    for (Prm& p : modelPrms())
+        p.color = colorByName(names[i++ % 16]);
     expectRoundTrip("hard numbers");
 }
 

@@ -120,3 +120,31 @@ TEST_F(QueueScan, TooLittleWorkIsOneSlabOfAllRows) {
 }
 
 } // namespace
+
+// With vertices in fractions of a pixel a polygon covers the rows above its lowest vertex up to its highest.
+// Here the far polygon's only row is the first of a tile row that nothing has written yet, just above a
+// tile row the near one fills: asking the tiles about the wrong rows would skip it as hidden.
+TEST(QueueScanSubpixel, APolygonWhoseOnlyRowBeginsATileRowIsNotTakenForHidden) {
+    constexpr int kBits = 4, kOne = 1 << kBits;
+    Picture picture;
+    ZbScanTarget target = picture.target();
+    target.subpixelBits = kBits;
+    PolygonQueue queue;
+    const std::uint32_t near = 5000000u, far = 1000000u;
+    // rows 8 .. 15, one tile row, every column
+    const ZbRasterVertex fill[4] = {{-kOne, 7 * kOne + kOne / 2, near},
+                                    {kWidth * kOne, 7 * kOne + kOne / 2, near},
+                                    {kWidth * kOne, 15 * kOne + 3 * kOne / 4, near},
+                                    {-kOne, 15 * kOne + 3 * kOne / 4, near}};
+    // row 16 alone, columns about 21 .. 30
+    const ZbRasterVertex thin[4] = {{20 * kOne, 15 * kOne + kOne / 4, far},
+                                    {30 * kOne, 15 * kOne + kOne / 4, far},
+                                    {30 * kOne, 16 * kOne + kOne / 2, far},
+                                    {20 * kOne, 16 * kOne + kOne / 2, far}};
+    queue.add(0x112233, fill, 4, kBits);
+    queue.add(0x445566, thin, 4, kBits);
+    zbScanQueue({&queue}, target, 0, kHeight - 1, picture.scratch);
+    EXPECT_EQ(picture.image[16 * kWidth + 25], 0x445566u);
+    EXPECT_EQ(picture.depth[16 * kWidth + 25], far);
+    EXPECT_EQ(picture.image[15 * kWidth + 25], 0x112233u);
+}
