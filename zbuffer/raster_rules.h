@@ -21,7 +21,8 @@ inline bool zbInUnitRange(double v) {
     return std::fabs(v) <= 1.0;
 }
 inline bool zbInUnitCube(double x, double y, double z) {
-    return zbInUnitRange(x) & zbInUnitRange(y) & zbInUnitRange(z);
+    // all three tests are taken, without a branch between them
+    return (int{zbInUnitRange(x)} & int{zbInUnitRange(y)} & int{zbInUnitRange(z)}) != 0;
 }
 #if defined(__SSE2__)
 // Per lane, all ones where |v| <= 1.
