@@ -9,7 +9,6 @@
 #include "model/model_writer.h"
 #include "model/quad.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -21,32 +20,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "unit/folder_files.h"
+
 namespace {
 
 constexpr int kNoNamespace = 77; // the child could not make its mount namespace
-
-std::set<std::string> entries(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        closedir(dir);
-    }
-    return names;
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void put(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -125,9 +108,9 @@ protected:
         const std::string target = folder + "/model.prz";
         bool ok = check(!writeModelFile(target.c_str(), reason), "the write failed");
         ok = check(reason == expected, "the reason is '" + reason + "'") && ok;
-        ok = check(contents(target) == "%END\n", "the old file is kept") && ok;
-        ok = check(entries(folder) == std::set<std::string>{"filler", "model.prz"} ||
-                       entries(folder) == std::set<std::string>{"model.prz"},
+        ok = check(fileContents(target) == "%END\n", "the old file is kept") && ok;
+        ok = check(folderEntries(folder) == std::set<std::string>{"filler", "model.prz"} ||
+                       folderEntries(folder) == std::set<std::string>{"model.prz"},
                    "no temporary is left") &&
              ok;
         return ok;
@@ -142,8 +125,8 @@ TEST_F(ModelWritingTest, TheFileHoldsTheModelsText) {
     const std::string target = folder + "/model.prz";
     ASSERT_TRUE(writeModelFile(target.c_str(), reason)) << reason;
     EXPECT_EQ(reason, "");
-    EXPECT_EQ(contents(target), modelFileText());
-    EXPECT_EQ(entries(folder), std::set<std::string>{"model.prz"});
+    EXPECT_EQ(fileContents(target), modelFileText());
+    EXPECT_EQ(folderEntries(folder), std::set<std::string>{"model.prz"});
 }
 
 TEST_F(ModelWritingTest, AReplacedFileKeepsItsPermissions) {
@@ -156,7 +139,7 @@ TEST_F(ModelWritingTest, AReplacedFileKeepsItsPermissions) {
     struct stat info {};
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(contents(target), modelFileText());
+    EXPECT_EQ(fileContents(target), modelFileText());
 }
 
 TEST_F(ModelWritingTest, NoFolderGivesTheSystemsReason) {
@@ -165,7 +148,7 @@ TEST_F(ModelWritingTest, NoFolderGivesTheSystemsReason) {
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(writeModelFile(nullptr, reason));
     EXPECT_EQ(reason, "No such file or directory");
-    EXPECT_EQ(entries(folder), std::set<std::string>{});
+    EXPECT_EQ(folderEntries(folder), std::set<std::string>{});
 }
 
 TEST_F(ModelWritingTest, AFullDiskKeepsTheOldFile) {

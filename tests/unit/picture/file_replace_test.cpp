@@ -1,7 +1,6 @@
 // Writing a file whole through a temporary and a rename: the target ends up with exactly the new bytes, keeps
 // or gets the right permissions, and after any failure the folder holds exactly what it held before - the
 // old file untouched, no temporary left behind.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,13 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "picture/file_replace.h"
+#include "unit/folder_files.h"
 
 namespace {
 
@@ -32,21 +31,7 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
     // The names in the folder, "." and ".." left out.
-    std::set<std::string> entries() const {
-        std::set<std::string> names;
-        if (DIR* dir = opendir(folder.c_str())) {
-            while (dirent* entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") names.insert(name);
-            }
-            closedir(dir);
-        }
-        return names;
-    }
-    static std::string contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::set<std::string> entries() const { return folderEntries(folder); }
     static void put(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -69,7 +54,7 @@ TEST_F(ReplaceFile, WritesANewFileWithTheUsualPermissions) {
     ASSERT_TRUE(replace(folder + "/new.png", bytes)) << reason;
     umask(mask);
     EXPECT_EQ(reason, "");
-    EXPECT_EQ(contents(folder + "/new.png"), bytes);
+    EXPECT_EQ(fileContents(folder + "/new.png"), bytes);
     EXPECT_EQ(entries(), std::set<std::string>{"new.png"});
     EXPECT_EQ(permissions(folder + "/new.png"), 0644u); // 0666 less the umask, not mkstemp's 0600
 }
@@ -78,7 +63,7 @@ TEST_F(ReplaceFile, ReplacesAFileAndKeepsItsPermissions) {
     put(folder + "/old.png", "the old contents, longer than the new ones");
     ASSERT_EQ(chmod((folder + "/old.png").c_str(), 0640), 0);
     ASSERT_TRUE(replace(folder + "/old.png", "new")) << reason;
-    EXPECT_EQ(contents(folder + "/old.png"), "new"); // nothing of the old tail is left
+    EXPECT_EQ(fileContents(folder + "/old.png"), "new"); // nothing of the old tail is left
     EXPECT_EQ(permissions(folder + "/old.png"), 0640u);
     EXPECT_EQ(entries(), std::set<std::string>{"old.png"});
 }
@@ -86,7 +71,7 @@ TEST_F(ReplaceFile, ReplacesAFileAndKeepsItsPermissions) {
 TEST_F(ReplaceFile, AnEmptyFileIsAFile) {
     ASSERT_TRUE(replace(folder + "/empty", "")) << reason;
     EXPECT_EQ(entries(), std::set<std::string>{"empty"});
-    EXPECT_EQ(contents(folder + "/empty"), "");
+    EXPECT_EQ(fileContents(folder + "/empty"), "");
 }
 
 TEST_F(ReplaceFile, ABareNameIsWrittenInTheWorkingFolder) {
@@ -125,7 +110,7 @@ TEST_F(ReplaceFile, FailuresLeaveNothingBehind) {
         EXPECT_FALSE(replace(folder + c.target, "new bytes"));
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(entries(), (std::set<std::string>{"a folder", "old.png"}));
-        EXPECT_EQ(contents(folder + "/old.png"), "old");
+        EXPECT_EQ(fileContents(folder + "/old.png"), "old");
     }
 }
 
@@ -153,7 +138,7 @@ TEST_F(ReplaceFile, AWriteCutShortKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, "File too large");
     EXPECT_EQ(entries(), std::set<std::string>{"old.png"});
-    EXPECT_EQ(contents(folder + "/old.png"), "old");
+    EXPECT_EQ(fileContents(folder + "/old.png"), "old");
 }
 
 // A symbolic link at the target is replaced by the file; the file it pointed at is left alone.
@@ -161,8 +146,8 @@ TEST_F(ReplaceFile, ALinkIsReplacedNotFollowed) {
     put(folder + "/pointed.png", "pointed");
     ASSERT_EQ(symlink("pointed.png", (folder + "/link.png").c_str()), 0);
     ASSERT_TRUE(replace(folder + "/link.png", "new")) << reason;
-    EXPECT_EQ(contents(folder + "/pointed.png"), "pointed");
-    EXPECT_EQ(contents(folder + "/link.png"), "new");
+    EXPECT_EQ(fileContents(folder + "/pointed.png"), "pointed");
+    EXPECT_EQ(fileContents(folder + "/link.png"), "new");
     struct stat st {};
     ASSERT_EQ(lstat((folder + "/link.png").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
