@@ -4,6 +4,7 @@
 #include "model/model_file_text.h"
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -280,6 +282,31 @@ TEST_F(ModelFileText, AFileChangedWhileReadIsNeverReadHalfAndHalf) {
         writer.join();
         std::printf("%d of 10 reads found the file still\n", whole);
     }
+}
+
+// The file is cut to a third the moment the reader opens it, most likely while it is being read (a reader that
+// mapped the file would fault on the pages cut off): the read that saw the cut is not used, and the model is
+// that of the cut file, read once it was still.
+TEST_F(ModelFileText, AFileCutWhileReadGivesTheCutVersion) {
+    const std::string text = grid(200000, "RED") + "%END\n";
+    const std::size_t cut = text.size() / 3;
+    const std::string p = oldFile("cut.prz", text);
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, p.c_str(), IN_OPEN), 0);
+    std::thread cutter([&] {
+        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+        ASSERT_GT(read(watch, event, sizeof event), 0); // the reader opened the file
+        ASSERT_EQ(truncate(p.c_str(), static_cast<off_t>(cut)), 0);
+    });
+    const Reading read = readFile(p);
+    cutter.join();
+    close(watch);
+    const Reading expected = readText(text.substr(0, cut));
+    EXPECT_TRUE(read.fault == expected.fault) << read.fault.reason;
+    EXPECT_EQ(read.fault.reason, "the file ends before %END");
+    EXPECT_EQ(read.model, expected.model);
+    EXPECT_EQ(read.calls, 1);
 }
 
 } // namespace
