@@ -29,12 +29,12 @@ using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
     c2dBackground(PICTURE_BACKGROUND);
-    zbClearPicture(zbSnapshotRaster(), true);
+    zbClearPicture(zbSnapshotRaster(), ZB_ALL_THREADS);
 }
 
 void renderOurs(const BenchScene& scene, bool batch = true) {
     clearPicture();
-    if (batch) zbBeginBatch(true);
+    if (batch) zbBeginBatch(ZB_ALL_THREADS);
     for (const Facet& f : scene.facets) {
         zbBeginPolygon(f.color);
         for (int i = 0; i < f.count; ++i) {
@@ -112,7 +112,7 @@ void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
     c2dActivate(canvas);
     for (auto _ : state) {
         clearPicture();
-        drawModelZbuffer(nullptr, false, true);
+        drawModelZbuffer(nullptr, false, ZB_ALL_THREADS);
         benchmark::DoNotOptimize(image.data());
     }
     const std::vector<std::uint32_t> fromPrimitives = image;

@@ -67,8 +67,8 @@ TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(24u << 20, [] {
         const bool largeFailed =
-            renderModelPicture(wholeModel(4000, 4000), 4000, 4000, largePixels.data(), true) == 0;
-        const bool smallDrawn = renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), true) == 1;
+            renderModelPicture(wholeModel(4000, 4000), 4000, 4000, largePixels.data(), 4) == 0;
+        const bool smallDrawn = renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 1;
         return largeFailed && smallDrawn;
     });
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: a picture did not fail or was not drawn";
@@ -79,7 +79,7 @@ TEST_F(PictureMemory, AModelWhoseCellsDoNotFitFailsThePicture) {
     buildTown(1000000);
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(4u << 20, [] {
-        return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), true) == 0;
+        return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 0;
     });
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: the picture did not fail";
 }
