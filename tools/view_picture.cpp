@@ -32,7 +32,7 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
         pixels = {};
     }
     if (pixels.empty() || !renderModelPicture(camera, width, height, pixels.data(), tkDrawingThreads()))
-        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"}; // two threads if idle
+        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"};
     return fault;
 }
 

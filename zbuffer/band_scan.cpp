@@ -73,6 +73,11 @@ void BandScan::close() {
     changed_.notify_all();
 }
 
+std::size_t BandScan::backlog() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ready_ - scanned_;
+}
+
 void BandScan::settle() {
     if (!open_) return;
     std::unique_lock<std::mutex> lock(mutex_);

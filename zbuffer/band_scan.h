@@ -36,6 +36,7 @@ public:
     PolygonQueue* take(std::size_t limit, std::size_t& number);
     void publish(std::size_t number); // queue `number` is gathered: ready to be scanned
     void close();                     // no queue after those taken
+    std::size_t backlog();            // queues published that some band has not scanned yet
     // Scans until every band has scanned every queue published so far (settle), or until the scan is closed
     // and every band has scanned every queue (finish: the drawing's thread and each helper, at its end).
     void settle();

@@ -1,9 +1,10 @@
 // batch.cpp - gathering polygons and scanning them together (see batch.h).
 //
 // A batch gathers into a queue taken from the band scan (band_scan.h). When the queue is full it is
-// published, and helpers (scan_helper.h) are woken, once per batch, to scan the published queues band by
-// band while the batch's thread gathers into the next queue; taking that one, it scans bands itself while
-// no room is free. At the batch's end the last queue is published and every thread scans until each band
+// published, and helpers (scan_helper.h) scan the published queues band by band while the batch's thread
+// gathers into the next queue; taking that one, it scans bands itself while no room is free. A helper is
+// woken for each queue published and not yet scanned, so that just enough helpers keep up with the
+// gathering. At the batch's end the last queue is published and every thread scans until each band
 // has scanned every queue. With one thread the batch's thread does it all: one band, one queue out, scanned
 // whole when it is full. A batch's end wakes helpers only for as much work as is worth it.
 //
@@ -73,7 +74,7 @@ int batchDepth = 0;
 ZbRaster* batchRaster = nullptr;       // the raster the open batch gathers for
 Canvas2D* canvasBefore = nullptr;      // the active canvas before the batch made its raster's active
 int batchThreads = 1;                  // the threads it may use
-bool batchHelped = false;              // helpers were woken for it
+int batchHelpers = 0;                  // helpers woken for it
 bool batchDropped = false;             // its raster changed
 std::size_t batchNumber = 0;           // the number of the queue it gathers into
 std::size_t fullQueue = kFullQueue;    // ... unless a test sets another length
@@ -104,10 +105,10 @@ bool batchFits() {
     return !batchDropped;
 }
 
-void wakeHelpers(int count) {
-    if (batchHelped || count <= 0) return;
-    helpers.begin(batchScanJob, count);
-    batchHelped = true;
+// The batch's helpers, up to count of them in all (no more than the batch may have).
+void wakeHelpers(long long count) {
+    count = std::min<long long>(count, batchThreads - 1);
+    if (count > batchHelpers) batchHelpers = helpers.begin(batchScanJob, static_cast<int>(count));
 }
 
 // The batch's queue is full: passed on, and gathering goes on in the next.
@@ -117,7 +118,9 @@ void passFullQueue() {
         return;
     }
     scan.publish(batchNumber);
-    wakeHelpers(batchThreads - 1);
+    // A helper for each queue waiting to be scanned: as many as keep up with the gathering, and no more, for
+    // they would take the gathering thread's share of the memory's and the processors' time.
+    wakeHelpers(static_cast<long long>(scan.backlog()));
     gathering = scan.take(SIZE_MAX, batchNumber);
 }
 
@@ -125,13 +128,12 @@ void passFullQueue() {
 void scanLastQueue() {
     if (!gathering) return; // no queue could be had: every polygon was drawn at once
     if (!batchFits()) gathering->clear();
-    if (batchThreads > 1)
-        wakeHelpers(static_cast<int>(
-            std::min<long long>(batchThreads - 1, BandScan::work(*gathering) / kWorkPerHelper)));
+    const bool behind = scan.backlog() > 0; // full queues still to be scanned: every helper
+    wakeHelpers(behind ? batchThreads : BandScan::work(*gathering) / kWorkPerHelper);
     scan.publish(batchNumber);
     scan.close();
     scan.finish();
-    if (batchHelped) helpers.end();
+    if (batchHelpers > 0) helpers.end();
     scan.shut();
 }
 
@@ -193,7 +195,8 @@ void zbBeginBatch(ZbRaster& r, int threads) {
     zbForgetDepths(r);
     const ZbScanTarget target = tiledTarget(r);
     batchThreads = target.image ? usableThreads(threads) : 1; // watched: one thread, in the calls' order
-    batchHelped = batchDropped = false;
+    batchHelpers = 0;
+    batchDropped = false;
     const bool shared = batchThreads > 1; // else one band, one queue: scanned whole when full
     const int bands = shared ? kBandsPerThread * batchThreads : 1;
     const int slots = shared ? batchThreads + kBatchSlotsBeyondThreads : 1;

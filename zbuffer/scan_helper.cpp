@@ -19,7 +19,8 @@ ScanHelpers::~ScanHelpers() {
 
 int ScanHelpers::begin(Job& job, int helpers) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (job_ || helpers <= 0) return 0;
+    if (job_ && job_ != &job) return 0;
+    if (helpers <= asked_) return asked_;
     while (static_cast<int>(threads_.size()) < helpers) {
         try {
             threads_.emplace_back(&ScanHelpers::run, this);
@@ -30,9 +31,10 @@ int ScanHelpers::begin(Job& job, int helpers) {
         }
     }
     const int woken = std::min(helpers, static_cast<int>(threads_.size()));
-    if (woken == 0) return 0;
+    if (woken <= asked_) return asked_;
     job_ = &job;
-    wanted_ = woken;
+    wanted_ += woken - asked_;
+    asked_ = woken;
     lock.unlock();
     changed_.notify_all();
     return woken;
@@ -43,6 +45,7 @@ void ScanHelpers::end() {
     wanted_ = 0;
     changed_.wait(lock, [this] { return running_ == 0; });
     job_ = nullptr;
+    asked_ = 0;
 }
 
 void ScanHelpers::run() {

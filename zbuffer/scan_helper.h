@@ -24,8 +24,8 @@ public:
     ScanHelpers(const ScanHelpers&) = delete;
     ScanHelpers& operator=(const ScanHelpers&) = delete;
 
-    // Wakes up to `helpers` threads for the job (none while another job is open); returns how many threads
-    // were there to be woken. job stays alive until end().
+    // Opens the job, or adds to the one open: up to `helpers` threads in all are woken for it (none while
+    // another job is open); returns how many are, so far. job stays alive until end().
     int begin(Job& job, int helpers);
     // Closes the job: a helper that has not yet begun it no longer does; returns when every helper that
     // began has returned from work().
@@ -38,7 +38,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     Job* job_ = nullptr;
-    int wanted_ = 0;  // helpers that may still begin the job
+    int asked_ = 0;   // helpers woken for the job
+    int wanted_ = 0;  // of them, those that may still begin it
     int running_ = 0; // helpers inside work()
     bool quit_ = false;
 };

@@ -1,6 +1,7 @@
 // Pictures drawn when the memory is nearly all taken (in a child process whose address space is bounded just
-// above what it holds, so that the test's own process keeps its memory): a raster, cells or a second thread
-// that cannot be had fail the picture, which says so, and the process goes on drawing what fits.
+// above what it holds, so that the test's own process keeps its memory): a raster or cells that cannot be had
+// fail the picture, which says so, helper threads that cannot be had only mean fewer threads, and the process
+// goes on drawing what fits.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +61,7 @@ protected:
 };
 
 // No room for the raster's depth buffer of a large picture: the picture fails (its pixels are the caller's);
-// a small one afterwards is drawn, on one thread when no second can be started.
+// a small one afterwards is drawn, on fewer threads when no helper can be started.
 TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
     buildTown(2000);
     largePixels.assign(4000u * 4000u, 0);

@@ -268,7 +268,7 @@ TEST_F(Batches, BatchIsDroppedWhenTheRasterChangedBeforeItsEnd) {
     }
 }
 
-// A picture large enough for the clear to take a second thread, with one and with none; and a small one
+// A picture large enough for the clear to take helper threads, with them and with none; and a small one
 // inside an open batch.
 TEST_F(Batches, ClearPictureTakesTheBackgroundAndZeroesEveryDepth) {
     const struct {

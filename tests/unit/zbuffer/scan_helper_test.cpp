@@ -1,5 +1,6 @@
 // The helper threads: every helper that begins a job has returned from it when end() returns, helpers that
-// had not begun never do, a second job waits for the first to end, and the threads serve job after job.
+// had not begun never do, an open job may get more, a second job waits for the first to end, and the threads
+// serve job after job.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -44,13 +45,20 @@ TEST(ScanHelpers, EveryItemIsDoneOnceAndEveryHelperHasReturnedAtTheEnd) {
     }
 }
 
-TEST(ScanHelpers, NoSecondJobWhileOneIsOpen) {
+// Asking again for the open job adds helpers up to the new count (never takes any back); another job gets
+// none until the first has ended.
+TEST(ScanHelpers, MoreHelpersForTheOpenJobAndNoneForASecond) {
     ScanHelpers helpers;
-    CountingJob first(10), second(10);
+    CountingJob first(10000), second(10);
     ASSERT_EQ(helpers.begin(first, 2), 2);
+    EXPECT_EQ(helpers.begin(first, 1), 2);
+    EXPECT_EQ(helpers.begin(first, 4), 4);
     EXPECT_EQ(helpers.begin(second, 2), 0);
     first.work();
     helpers.end();
+    EXPECT_LE(first.workers.load(), 5);
+    for (int k = 0; k < 10000; ++k)
+        ASSERT_EQ(first.done[k].load(), 1);
     EXPECT_EQ(second.workers.load(), 0);
     EXPECT_EQ(helpers.begin(second, 2), 2);
     second.work();
