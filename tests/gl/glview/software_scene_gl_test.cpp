@@ -2,10 +2,13 @@
 // of the same view (display lists): every kind of solid and the sample models in views from above, below,
 // along an axis, through a scaled model-view and from inside the solids (faces cut by the near plane); the
 // selected primitive with its red edges in its place; a grid of solids of a pixel or two; coarse frames
-// close to the still ones; which models are drawn this way, decided once; and the picture's own raster.
+// close to the still ones; solids that cannot show passed over with no change of the picture, and a
+// circle's corners within the box that tells it; which models are drawn this way, decided once; and the picture's own raster.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +18,15 @@
 #include "gl/glview/model_views.h"
 #include "gl/support/osmesa_context.h"
 #include "gl/support/picture_agreement.h"
+#include "glview/view_facets.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
+#include "picture/model_drawing.h"
+#include "zbuffer/face_view.h"
+#include "zbuffer/polygon_observer.h"
 #include "zbuffer/projection.h"
 #include "zbuffer/rasterizer.h"
 
@@ -169,6 +176,81 @@ TEST_F(SoftwareScene, FramesWhileAButtonIsHeldAreCoarseButKeepTheTilesColours) {
     }
     EXPECT_FALSE(noteSceneButton(true));
     EXPECT_FALSE(noteSceneButton(false)) << "a click with no frame between asks for none";
+}
+
+TEST_F(SoftwareScene, SolidsThatCannotShowArePassedOverWithNoChangeOfThePicture) {
+    buildGrid(250); // most solids well under a pixel, some reaching past the window or cut by the near plane
+    for (const ModelView& v : MODEL_VIEWS)
+        for (bool coarse : {false, true}) {
+            loadModelView(v, kSize);
+            noteSceneButton(coarse);
+            skipUnseenSolids = false;
+            const std::vector<std::uint32_t> everySolid = software();
+            skipUnseenSolids = true;
+            EXPECT_EQ(software(), everySolid) << v.name << (coarse ? ", coarse" : ", still");
+        }
+}
+
+// The corners of every facet a circle is drawn with lie in its facet box, whatever its number of sides.
+TEST(ViewFacets, ACirclesCornersLieInItsFacetBox) {
+    constexpr int kWindow = 100;
+    ZbRaster r;
+    r.width = r.height = kWindow + 1;
+    ASSERT_TRUE(zbInit(r));
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const double ortho[16] = {2.0 / kWindow, 0, 0, 0, 0, 2.0 / kWindow, 0, 0, 0, 0, -0.01, 0, -1, -1, 0, 1};
+    ASSERT_TRUE(zbUseViewRules(r, identity, ortho, kWindow, kWindow, {0.7, 0.3}, false, false));
+    struct Seen {
+        double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    } seen;
+    zbSetPolygonObserver(
+        [](void* user, long, int count, const double* v) {
+            Seen& s = *static_cast<Seen*>(user);
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < 2; ++k) {
+                    s.lo[k] = std::min(s.lo[k], v[3 * i + k]);
+                    s.hi[k] = std::max(s.hi[k], v[3 * i + k]);
+                }
+        },
+        &seen);
+    for (double radius : {0.2, 1.0, 4.0, 20.0}) { // pixels: 4, 8, 16 and 32 sides
+        for (int k = 0; k < 2; ++k) {
+            seen.lo[k] = HUGE_VAL;
+            seen.hi[k] = -HUGE_VAL;
+        }
+        Circ* c = testCircle(50.3, 49.7, radius, 3.0, 0xFF0000);
+        drawPrmViewFacets(r, *c);
+        double lo[3], hi[3];
+        prmFacetBox(*c, lo, hi);
+        double x0 = lo[0], y0 = lo[1], z0 = lo[2], x1 = hi[0], y1 = hi[1], z1 = hi[2];
+        prjTransformPoint(r, x0, y0, z0);
+        prjTransformPoint(r, x1, y1, z1);
+        const double slack = 1e-12;
+        EXPECT_TRUE(seen.lo[0] >= x0 - slack && seen.hi[0] <= x1 + slack && seen.lo[1] >= y0 - slack &&
+                    seen.hi[1] <= y1 + slack)
+            << "radius " << radius << ": corners from (" << seen.lo[0] << ", " << seen.lo[1] << ") to ("
+            << seen.hi[0] << ", " << seen.hi[1] << "), box from (" << x0 << ", " << y0 << ") to (" << x1
+            << ", " << y1 << ")";
+        EXPECT_GT(seen.hi[0] - seen.lo[0], 0.9 * (x1 - x0) / PRM_WIDEST_RIM) << "radius " << radius;
+        delete c;
+    }
+    zbSetPolygonObserver(nullptr, nullptr);
+}
+
+// A primitive with a coordinate that is not a number has a box that is not either: it is never passed over.
+TEST(ViewFacets, AFacetBoxIsNotANumberWhereThePrimitiveIsNot) {
+    const double nan = std::nan("");
+    Quad* q = testQuad({{0, 0}, {1, 0}, {1, nan}, {0, 1}}, 1.0, 0);
+    Circ* c = testCircle(0.5, 0.5, 0.2, nan, 0);
+    for (const Prm* p : {static_cast<const Prm*>(q), static_cast<const Prm*>(c)}) {
+        double lo[3], hi[3];
+        prmFacetBox(*p, lo, hi);
+        bool finite = true;
+        for (int k = 0; k < 3; ++k)
+            finite &= std::isfinite(lo[k]) && std::isfinite(hi[k]);
+        EXPECT_FALSE(finite) << (p == q ? "quadrilateral" : "circle");
+    }
+    clearModel();
 }
 
 TEST_F(SoftwareScene, OnlyLargeModelsOnSoftwareOpenGLAreDrawnThisWay) {
