@@ -20,18 +20,22 @@ int glMode(bool doubleBuffered, bool stereo) {
     return FL_RGB | FL_DEPTH | (doubleBuffered ? FL_DOUBLE : FL_SINGLE) | (stereo ? FL_STEREO : 0);
 }
 
-} // namespace
-
-void tkMouseStatus(char* status) {
-    const int state = Fl::event_state();
+// The status string of a pointer event with those modifier and button flags.
+void statusOf(int state, bool doubleClick, char* status) {
     status[0] = (state & FL_SHIFT) ? 'S' : ' ';
     status[1] = (state & FL_CTRL) ? 'C' : ' ';
     status[2] = (state & FL_BUTTON1) ? '1' : ' ';
     status[3] = (state & FL_BUTTON2) ? '2' : ' ';
     status[4] = (state & FL_BUTTON3) ? '3' : ' ';
-    status[5] = (Fl::event() == FL_PUSH && Fl::event_clicks()) ? 'D' : ' ';
+    status[5] = doubleClick ? 'D' : ' ';
     status[6] = (state & FL_ALT) ? 'A' : ' ';
     status[7] = '\0';
+}
+
+} // namespace
+
+void tkMouseStatus(char* status) {
+    statusOf(Fl::event_state(), Fl::event() == FL_PUSH && Fl::event_clicks(), status);
 }
 
 TkGlWindow::TkGlWindow(bool doubleBuffered, bool stereo) : Fl_Gl_Window(0, 0, 1, 1) {
@@ -81,6 +85,25 @@ void TkGlWindow::catchUpSize() {
     if (shown() && (w() != reportedWidth_ || h() != reportedHeight_)) flush();
 }
 
+// FLTK merges the motions that wait together into the last of them, and drops that one when a button event
+// waits behind it: the button event brings the position instead. That motion is reported here after all,
+// with the buttons held before the button event, so that a drag ends where its release is however busy the
+// program was while the pointer moved. False when the motion's callback destroyed the canvas.
+bool TkGlWindow::catchUpMotion(TkElement* element, int x, int y, int buttonsBefore) {
+    if (!pointerKnown_ || (x == pointerX_ && y == pointerY_)) return true; // no motion to report
+    notePointer(x, y);
+    char status[8];
+    statusOf(buttonsBefore, false, status);
+    tkCall<TkMotionCb>(element, "MOTION_CB", x, y, status);
+    return tkElementOfWidget(this) == element;
+}
+
+void TkGlWindow::notePointer(int x, int y) {
+    pointerX_ = x;
+    pointerY_ = y;
+    pointerKnown_ = true;
+}
+
 int TkGlWindow::handle(int event) {
     if (tkHandleDrop(this, event)) return 1; // a file dropped on the canvas is dropped on its dialog
     TkElement* element = tkElementOfWidget(this);
@@ -93,14 +116,20 @@ int TkGlWindow::handle(int event) {
         catchUpSize();
     switch (event) {
     case FL_PUSH:
-        Fl::focus(this);
-        tkCall<TkButtonCb>(element, "BUTTON_CB", buttonName(Fl::event_button()), 1, x, y, status);
+    case FL_RELEASE: {
+        const bool press = event == FL_PUSH;
+        const int b = Fl::event_button();
+        const int button = b >= 1 && b <= 3 ? FL_BUTTON(b) : 0; // the status shows these three only
+        const int state = Fl::event_state();
+        if (!catchUpMotion(element, x, y, press ? state & ~button : state | button)) return 1;
+        if (press) Fl::focus(this);
+        notePointer(x, y);
+        tkCall<TkButtonCb>(element, "BUTTON_CB", buttonName(b), press ? 1 : 0, x, y, status);
         return 1;
-    case FL_RELEASE:
-        tkCall<TkButtonCb>(element, "BUTTON_CB", buttonName(Fl::event_button()), 0, x, y, status);
-        return 1;
+    }
     case FL_DRAG:
     case FL_MOVE:
+        notePointer(x, y);
         tkCall<TkMotionCb>(element, "MOTION_CB", x, y, status);
         return 1;
     case FL_MOUSEWHEEL:

@@ -183,8 +183,27 @@ canvas_point() {
 # drag <fx0> <fy0> <fx1> <fy1> [button] [modifier]: a drag across the canvas in 10 steps, then waits until
 # the program has drawn the result.
 drag() {
-    local before i x0 y0 x1 y1 button=${5:-1}
+    local before
     before=$(mark)
+    drag_events "$@"
+    handled "$before"
+}
+
+# busy_drag <fx0> <fy0> <fx1> <fy1> [button] [modifier]: the same drag sent while the program is stopped, as
+# a busy program would meet it: all its events wait and come at once. Waits until it has drawn the result.
+busy_drag() {
+    local before
+    before=$(mark)
+    kill -STOP "$pid"
+    drag_events "$@"
+    xdotool sleep 0.2 # the server has sent them
+    kill -CONT "$pid"
+    handled "$before"
+}
+
+# drag_events <fx0> <fy0> <fx1> <fy1> [button] [modifier]: the events of a drag, without waiting.
+drag_events() {
+    local i x0 y0 x1 y1 button=${5:-1}
     canvas_point "$1" "$2"
     x0=$PX y0=$PY
     canvas_point "$3" "$4"
@@ -197,5 +216,5 @@ drag() {
     done
     xdotool mouseup "$button"
     [[ -n ${6:-} ]] && xdotool keyup "$6"
-    handled "$before"
+    return 0
 }

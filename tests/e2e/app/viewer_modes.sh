@@ -2,6 +2,7 @@
 # The interaction modes of the viewer in a real window: a left drag turns the model in manipulation mode;
 # Ctrl+N makes the same drag navigate instead; Enter and Ctrl+M bring manipulation back; Ctrl+Z makes the
 # next drag a zoom box, after which drags move and turn the model again; r undoes turns, moves and zooms.
+# A drag turns the model as far whether the viewer took its events one by one or, busy, all at once.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
 open_model "$models/scene.prz"
@@ -19,6 +20,12 @@ other_picture "$work/turned.png" "$work/model.png" "a drag in manipulation mode"
 press r
 canvas_shot "$work/shot.png"
 same_picture "$work/shot.png" "$work/model.png" "r after a turn"
+
+echo "case: a drag that waits for a busy viewer" >&2
+busy_drag 0.35 0.5 0.65 0.5
+canvas_shot "$work/shot.png"
+same_picture "$work/shot.png" "$work/turned.png" "a drag whose events came at once"
+press r
 
 for back in Return ctrl+m; do
     echo "case: navigation, then $back" >&2

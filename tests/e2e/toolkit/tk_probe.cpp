@@ -8,6 +8,8 @@
 //                           "status <STATUS> value <VALUE>"
 //   tk_probe save FILE      the same dialog in save mode, starting at FILE
 //   tk_probe alarm          alarm "TkProbe Alarm" with buttons "Um", "Dois", "Tres"; prints "button <n>"
+//   tk_probe mouse          dialog "TkProbe Mouse" with a GL canvas "gl": prints "motion <x> <y> [<status>]"
+//                           from its MOTION_CB and "button <b> <pressed> <x> <y> [<status>]" from its BUTTON_CB
 #include "toolkit/toolkit.h"
 
 #include <cstdio>
@@ -37,6 +39,18 @@ int onKey(TkElement*, int key) {
     return key == 17 ? TK_CLOSE : TK_DEFAULT;
 }
 
+int onMotion(TkElement*, int x, int y, char* status) {
+    std::printf("motion %d %d [%s]\n", x, y, status);
+    std::fflush(stdout);
+    return TK_DEFAULT;
+}
+
+int onButton(TkElement*, int button, int pressed, int x, int y, char* status) {
+    std::printf("button %c %d %d %d [%s]\n", button, pressed, x, y, status);
+    std::fflush(stdout);
+    return TK_DEFAULT;
+}
+
 int paintCanvas(TkElement* canvas) {
     int w = 0, h = 0;
     std::uint32_t* pixels = tkCanvasPixels(canvas, &w, &h);
@@ -57,6 +71,18 @@ int runKeys() {
     tkShowXY(tkGetHandle("d"), TK_CENTER, TK_CENTER);
     tkMainLoop();
     say("closed");
+    return 0;
+}
+
+int runMouse() {
+    const char* error = tkLoadBuffer("d = dialog { TITLE = \"TkProbe Mouse\" SIZE = 200x150\n"
+                                     "  vbox { gl = glcanvas { BUFFER = DOUBLE MOTION_CB = onMotion "
+                                     "BUTTON_CB = onButton } } }");
+    if (error) return say(error), 1;
+    tkSetFunction("onMotion", onMotion);
+    tkSetFunction("onButton", onButton);
+    tkShowXY(tkGetHandle("d"), TK_CENTER, TK_CENTER);
+    tkMainLoop();
     return 0;
 }
 
@@ -107,6 +133,8 @@ int main(int argc, char** argv) {
         result = runFile("SAVE", "*.*", argv[2]);
     else if (!std::strcmp(mode, "alarm"))
         result = runAlarm();
+    else if (!std::strcmp(mode, "mouse"))
+        result = runMouse();
     tkClose();
     return result;
 }
