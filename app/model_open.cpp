@@ -90,7 +90,7 @@ void reloadWatchedFile() {
     }
     const char* path = watchedPath.c_str();
     const ModelFault fault = readModelFile(path, reloadModel);
-    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
+    giveBackFreedMemory(); // the old model's pages, and the last frames' (frame_memory.h)
     if (fault.ok()) {
         tkSetAttribute(statusLabel, "TITLE", readStatus(statusModelReloaded));
     } else if (fault.kind == ModelFaultKind::Open && fileIsGone(path)) {
@@ -159,7 +159,7 @@ void openModelAt(const char* path) {
         loaded = true;
         return loadModel(stream, viewCanvas);
     });
-    giveBackFreedMemory(); // the old model's and the file text's pages, and the last frames' (frame_memory.h)
+    giveBackFreedMemory(); // the old model's pages, and the last frames' (frame_memory.h)
     if (!loaded) return showCannotOpen(fileNameBuffer, fault);
     if (!fault.ok()) return showBadData(fault);
     watch(fileNameBuffer);

@@ -1,7 +1,6 @@
 // chunked_reader.cpp - a large model file parsed in chunks on several threads (see chunked_reader.h).
 #include "model/chunked_reader.h"
 
-#include "model/bound_text.h"
 #include "model/model_commands.h"
 #include "model/model_reader.h"
 #include "model/ordered_work.h"
@@ -23,20 +22,13 @@ constexpr size_t SEARCH = 64 * 1024;    // how far past a cut's nominal place it
 constexpr size_t AHEAD_PER_THREAD = 8;  // chunks parsed but not yet applied, per thread
 const char CUT[] = "\n%CREATE.";        // a chunk begins at the "%"
 
-// Where the chunks' bytes come from: an open regular file (read with pread), or a text in memory.
+// Where the chunks' bytes come from: an open regular file, read with pread.
 struct ChunkSource {
     int fd;
-    const char* text; // null for a file
     long long size;
 
     // size bytes from offset on (fewer at the end); -1 on a read error.
     long long readAt(char* buf, size_t bytes, long long offset) const {
-        if (text) {
-            const size_t n =
-                static_cast<size_t>(std::clamp<long long>(size - offset, 0, static_cast<long long>(bytes)));
-            std::memcpy(buf, text + offset, n);
-            return static_cast<long long>(n);
-        }
         size_t got = 0;
         while (got < bytes) {
             const ssize_t n = pread(fd, buf + got, bytes - got, offset + static_cast<long long>(got));
@@ -259,10 +251,8 @@ bool placeOf(const ChunkSource& source, long long begin, long long at, long& lin
     char block[BLOCK];
     line = column = 1;
     for (long long offset = begin; offset < at;) {
-        const char* bytes = source.text ? source.text + offset : block; // a text is counted where it lies
-        const long long n =
-            source.text ? std::min(BLOCK, at - offset)
-                        : source.readAt(block, static_cast<size_t>(std::min(BLOCK, at - offset)), offset);
+        const char* bytes = block;
+        const long long n = source.readAt(block, static_cast<size_t>(std::min(BLOCK, at - offset)), offset);
         if (n <= 0) return false;
         for (const char* p = bytes; p < bytes + n; ++p) {
             const char* lineBreak =
@@ -292,16 +282,12 @@ ModelFault readOnFrom(FILE* stream, const ChunkSource& source, long long begin, 
     return readCommands(in, state);
 }
 
-// The source of a stream whose bytes can be read apart from it: the text bound to it, or its regular file.
+// The source of a stream whose bytes can be read apart from it: its regular file.
 bool sourceOf(FILE* stream, ChunkSource& source) {
-    if (const BoundText* bound = BoundText::of(stream)) {
-        source = {-1, bound->text(), static_cast<long long>(bound->size())};
-        return true;
-    }
     struct stat status;
     const int fd = fileno(stream);
     if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    source = {fd, nullptr, static_cast<long long>(status.st_size)};
+    source = {fd, static_cast<long long>(status.st_size)};
     return true;
 }
 

@@ -13,9 +13,9 @@
 // place, so that every failure is the serial reader's own: the first in file order, in the same words and
 // place.
 //
-// Only a stream whose text is bound to it (a model file read whole, bound_text.h) or that reads a regular
-// file is read this way (each chunk through a scanner of its own, from the text or with pread); any other
-// stream, or a file of fewer than two chunks, is read by the serial reader alone. Steps
+// Only a stream that reads a regular file is read this way (each chunk through a scanner of its own, with
+// pread, so that no copy of the file's text is held); any other stream, or a file of fewer than two chunks,
+// is read by the serial reader alone. Steps
 // are held for at most a few chunks per thread, and the buffers of applied chunks are reused.
 #pragma once
 

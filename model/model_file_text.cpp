@@ -1,4 +1,4 @@
-// model_file_text.cpp - reading a model file whole, as one version of it (see model_file_text.h).
+// model_file_text.cpp - reading a model file as one version of it (see model_file_text.h).
 #include "model/model_file_text.h"
 
 #include <fcntl.h>
@@ -10,8 +10,8 @@
 #include <ctime>
 #include <new>
 
-#include "model/bound_text.h"
 #include "model/file_version.h"
+#include "model/parsed_model.h"
 
 const char* const MODEL_FILE_NOT_REGULAR = "not a regular file";
 const char* const MODEL_FILE_KEEPS_CHANGING = "the file kept changing while it was read";
@@ -31,44 +31,39 @@ const char* kindFault(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : MODEL_FILE_NOT_REGULAR;
 }
 
-// Reads the open file to its end into text; false with errno set on a read error.
-bool readAll(int fd, std::string& text, std::size_t expected) {
-    text.resize(expected + 1); // one byte more: a file that grew is read to its new end
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == text.size()) text.resize(text.size() * 2);
-        const ssize_t n = read(fd, &text[filled], text.size() - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    text.resize(filled);
-    return true;
-}
-
-// Once: opens the regular file at path and reads it whole. A Changing fault when the file changed meanwhile.
-ModelFault readOnce(const char* path, std::string& text) {
+// Once: opens the regular file at path and reads its model into parsed; stream then reads the open file from
+// its start. A Changing fault when the file changed meanwhile, with nothing read and no stream.
+ModelFault readOnce(const char* path, ParsedModel& parsed, FILE*& stream) {
     struct stat status;
     if (stat(path, &status) != 0) return openFault(std::strerror(errno));
     if (const char* why = kindFault(status)) return openFault(why); // before opening: a pipe would block
     const std::int64_t start = wallClockNs();
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return openFault(std::strerror(errno));
-    ModelFault fault;
     struct stat before, after, atPath;
     if (fstat(fd, &before) != 0) {
-        fault = openFault(std::strerror(errno));
-    } else if (const char* why = kindFault(before)) { // another file took the name after the first look
-        fault = openFault(why);
-    } else if (!readAll(fd, text, static_cast<std::size_t>(before.st_size))) {
-        fault = openFault(std::strerror(errno));
-    } else if (fstat(fd, &after) != 0 || stat(path, &atPath) != 0 ||
-               !readOneVersion(fileVersionOf(before), fileVersionOf(after), fileVersionOf(atPath), start)) {
-        fault = {ModelFaultKind::Changing, MODEL_FILE_KEEPS_CHANGING};
+        const ModelFault fault = openFault(std::strerror(errno));
+        close(fd);
+        return fault;
     }
-    close(fd);
-    return fault;
+    if (const char* why = kindFault(before)) { // another file took the name after the first look
+        close(fd);
+        return openFault(why);
+    }
+    stream = fdopen(fd, "r");
+    if (!stream) {
+        close(fd);
+        throw std::bad_alloc();
+    }
+    parsed.read(stream);
+    if (fstat(fd, &after) == 0 && stat(path, &atPath) == 0 &&
+        readOneVersion(fileVersionOf(before), fileVersionOf(after), fileVersionOf(atPath), start) &&
+        std::fseek(stream, 0, SEEK_SET) == 0)
+        return {};
+    parsed.discard();
+    std::fclose(stream);
+    stream = nullptr;
+    return {ModelFaultKind::Changing, MODEL_FILE_KEEPS_CHANGING};
 }
 
 void sleepMs(long ms) {
@@ -93,35 +88,34 @@ bool waitUntilStill(const char* path, long& waited) {
     return false;
 }
 
-} // namespace
-
-ModelFault readModelFileText(const char* path, std::string& text) {
+// Reads the model at path into parsed, as one version of the file, with stream on the open file (read once
+// more after every change, as long as the file settles); the file's fault.
+ModelFault readOneVersionOf(const char* path, ParsedModel& parsed, FILE*& stream) {
     ModelFault fault;
     long waited = 0; // ms, over all the reads
     try {
         for (int read = 0; read < MODEL_FILE_READS; ++read) {
-            fault = readOnce(path, text);
+            fault = readOnce(path, parsed, stream);
             if (fault.kind != ModelFaultKind::Changing || !waitUntilStill(path, waited)) break;
         }
     } catch (const std::bad_alloc&) {
+        parsed.discard();
+        if (stream) std::fclose(stream);
+        stream = nullptr;
         fault = {ModelFaultKind::Memory, kNoMemory};
     }
-    if (!fault.ok()) std::string().swap(text);
     return fault;
 }
 
-FILE* textStream(std::string& text) {
-    return fmemopen(&text[0], text.size(), "r"); // an empty string still has its terminator to point at
-}
+} // namespace
 
 ModelFault readModelFile(const char* path, const std::function<ModelFault(FILE*)>& read) {
-    std::string text;
-    ModelFault fault = readModelFileText(path, text);
+    ParsedModel parsed;
+    FILE* stream = nullptr;
+    ModelFault fault = readOneVersionOf(path, parsed, stream);
     if (!fault.ok()) return fault;
-    FILE* stream = textStream(text);
-    if (!stream) return {ModelFaultKind::Memory, kNoMemory};
     {
-        const BoundText bound(stream, text.data(), text.size()); // the reader parses the text itself
+        const BoundModel bound(stream, parsed);
         fault = read(stream);
     }
     std::fclose(stream);

@@ -9,6 +9,7 @@
 
 #include "model/chunked_reader.h"
 #include "model/model_commands.h"
+#include "model/parsed_model.h"
 #include "model/prm.h"
 #include "model/text_scanner.h"
 
@@ -21,6 +22,9 @@ char keyword[80]; // the word after "%"
 
 bool consoleMessage = true; // whether badFile prints the console message
 
+const char* const kEndsEarly = "the file ends before %END";
+const char* const kUnreadable = "the file could not be read to its end";
+
 // The fault of the command that begins at the scanner's mark: the keyword, then what is wrong with it.
 ModelFault fail(const TextScanner& in, const char* what, ModelFaultKind kind = ModelFaultKind::Data) {
     ModelFault fault{kind, std::string(keyword) + what};
@@ -31,9 +35,8 @@ ModelFault fail(const TextScanner& in, const char* what, ModelFaultKind kind = M
 
 // The stream ended (or could not be read) before END.
 ModelFault badFile(const TextScanner& in) {
-    if (consoleMessage) std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
-    return {ModelFaultKind::Data,
-            in.readFailed() ? "the file could not be read to its end" : "the file ends before %END"};
+    printReadModelEndMessage();
+    return {ModelFaultKind::Data, in.readFailed() ? kUnreadable : kEndsEarly};
 }
 
 // Why a command on the current primitive failed.
@@ -57,6 +60,19 @@ const char* operandFault(Command command, int kind) {
 
 void setReadModelConsoleMessage(bool on) {
     consoleMessage = on;
+}
+
+bool readModelConsoleMessage() {
+    return consoleMessage;
+}
+
+bool readModelEndsEarly(const ModelFault& fault) {
+    return fault.kind == ModelFaultKind::Data && fault.line == 0 &&
+           (fault.reason == kEndsEarly || fault.reason == kUnreadable);
+}
+
+void printReadModelEndMessage() {
+    if (consoleMessage) std::fputs("\n Invalid primitive file or label END doesn't exist.\n\n", stdout);
 }
 
 ModelFault readCommands(TextScanner& in, ReaderState& state) {
@@ -97,6 +113,8 @@ ModelFault readCommands(TextScanner& in, ReaderState& state) {
 // Where the stream stands when readModel returns is not relied on: its callers close the stream next. (The
 // scanner seeks a file back to just past the last thing it read.)
 ModelFault readModel(FILE* stream) {
+    ParsedModel* parsed = BoundModel::of(stream);
+    if (parsed && parsed->takeable()) return parsed->take();
     return readModelInChunks(stream, CHUNK_BYTES, readerThreads());
 }
 

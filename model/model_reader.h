@@ -31,11 +31,17 @@
 //   - a creation for which no memory is left (kind Memory).
 // The reader reads ahead of what it has converted (text_scanner.h): the stream is read only through it until
 // it returns. A large file (or text bound to the stream) is parsed in chunks on several threads, with the
-// same result (chunked_reader.h); the model list is changed on the calling thread only.
+// same result (chunked_reader.h); the model list is changed on the calling thread only. A stream to which a
+// model read aside is bound gives that model instead (parsed_model.h: a model file read as one version).
 ModelFault readModel(FILE* stream);
 // Whether readModel prints its console message for a stream that ends before END: yes unless turned off
 // (prizma-render turns it off: it reports every failure in one line of its own).
 void setReadModelConsoleMessage(bool on);
+bool readModelConsoleMessage();
+// Whether the fault is readModel's for a stream that ends (or cannot be read) before END, the one with the
+// console message; and the message itself, printed when it is on.
+bool readModelEndsEarly(const ModelFault& fault);
+void printReadModelEndMessage();
 // The same in one pass, reading the stream in blocks of blockSize bytes (readModel reads a small file so, in
 // blocks of TextScanner::DEFAULT_BLOCK): tests and fuzzing put block edges anywhere with small blocks.
 ModelFault readModel(FILE* stream, size_t blockSize);

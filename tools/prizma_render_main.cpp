@@ -44,7 +44,7 @@ std::string modelName(const RenderOptions& o) {
     return o.model == "-" ? "<stdin>" : o.model;
 }
 
-// Reads the model with read: standard input for "-" as it comes, a file whole and as one version of it
+// Reads the model with read: standard input for "-" as it comes, a file as one version of it
 // (model_file_text.h: only a regular file, never a half-written one).
 ModelFault readModelInput(const RenderOptions& o, const std::function<ModelFault(FILE*)>& read) {
     if (o.model == "-") return read(stdin);

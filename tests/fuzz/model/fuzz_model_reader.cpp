@@ -3,15 +3,16 @@
 // of their boxes). The same bytes are read again in blocks of 1 to 16 bytes: where the scanner's block edges
 // fall must change nothing (model to the bit, and the fault: its kind, reason and place). They are read a
 // third time in chunks of 1 to 64 bytes on 1 to 3 threads (the parallel reader of large files, cut small so
-// that a short input has many chunks), from a file or from the text in memory: model and fault must be the
-// serial reader's. The primitives it builds are
+// that a short input has many chunks), from a file, into the model list or aside: model and fault must be the
+// serial reader's; the file's half is read as a model file is (parsed_model.h), aside from the model list,
+// then taken by readModel from the stream it is bound to. The primitives it builds are
 // then queried, so that odd geometry from the file also goes through containment, side picking and the prism
 // corners.
-#include "model/bound_text.h"
 #include "model/chunked_reader.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/model_walk.h"
+#include "model/parsed_model.h"
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_geometry.h"
@@ -70,24 +71,26 @@ bool sameFault(const ModelFault& a, const ModelFault& b) {
     return a.kind == b.kind && a.reason == b.reason && a.line == b.line && a.column == b.column;
 }
 
-// The bytes read in chunks: from a file (in memory) for an even size, else from the text bound to a stream.
+// The bytes read in chunks from a file: into the model list for an even size, else aside from it (the list
+// left as it was) and then taken by readModel on the stream the parsed model is bound to.
 ModelFault readChunked(const std::uint8_t* data, size_t size) {
     const size_t chunk = 1 + data[0] % 64;
     const int threads = 1 + static_cast<int>(size / 2 % 3);
-    if (size % 2) {
-        FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-        check(stream != nullptr, "fmemopen");
-        const BoundText bound(stream, reinterpret_cast<const char*>(data), size);
-        const ModelFault fault = readModelInChunks(stream, chunk, threads);
-        std::fclose(stream);
-        return fault;
-    }
     const int fd = memfd_create("fuzz_model_reader", 0);
     check(fd >= 0, "memfd_create");
     check(write(fd, data, size) == static_cast<ssize_t>(size), "write");
     FILE* stream = fdopen(fd, "r");
     check(stream != nullptr && std::fseek(stream, 0, SEEK_SET) == 0, "fdopen");
-    const ModelFault fault = readModelInChunks(stream, chunk, threads);
+    ModelFault fault;
+    if (size % 2 == 0) {
+        fault = readModelInChunks(stream, chunk, threads);
+    } else {
+        ParsedModel parsed;
+        parsed.read(stream, chunk, threads);
+        check(modelHead == nullptr, "a model read aside went into the model list");
+        const BoundModel bound(stream, parsed);
+        fault = readModel(stream);
+    }
     std::fclose(stream);
     return fault;
 }

@@ -1,15 +1,15 @@
 // Reading a file in chunks on several threads gives what the serial reader gives, byte for byte: every
 // primitive's fields in list order, the fault (kind, reason, place), the console message. Each text is read
-// from a file and from memory (the text bound to its stream), in chunks of several sizes (from one byte, so
+// from a file into the list, and aside from it (parsed_model.h) and then taken, in chunks of several sizes (from one byte, so
 // that every line is cut) on one to three threads: cuts fall before creations that a word swallows, inside a
 // keyword's blanks, in a late chunk that fails, after END, and the stream may stand past a header when
 // reading starts.
-#include "model/bound_text.h"
 #include "model/chunked_reader.h"
 #include "model/circ.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/ordered_work.h"
+#include "model/parsed_model.h"
 #include "model/text_scanner.h"
 #include "model_bytes.h"
 #include "stream_text.h"
@@ -45,11 +45,12 @@ struct Reading {
     std::string model, console;
 };
 
-// Reads the text (from its offset on) with the reader given; the model list holds one circle before.
+// Reads the text (from its offset on) with the reader given; the model list holds one circle before (unless
+// circleFirst is false).
 template <typename Read>
-Reading readWith(const std::string& text, long offset, Read read) {
+Reading readWith(const std::string& text, long offset, Read read, bool circleFirst = true) {
     clearModel();
-    new Circ(false);
+    if (circleFirst) new Circ(false);
     StreamText in(text);
     std::fseek(in.stream(), offset, SEEK_SET);
     testing::internal::CaptureStdout();
@@ -61,22 +62,23 @@ Reading readWith(const std::string& text, long offset, Read read) {
     return r;
 }
 
-// The same from the text in memory, bound to a stream that reads it.
-template <typename Read>
-Reading readTextWith(std::string text, long offset, Read read) {
+// The same read aside from the list, in chunks: the list with its circle left as it was, then the model taken
+// into the emptied list.
+Reading readAsideWith(const std::string& text, long offset, size_t chunk, int threads) {
     clearModel();
     new Circ(false);
-    FILE* stream = fmemopen(&text[0], text.size(), "r");
-    std::fseek(stream, offset, SEEK_SET);
+    const std::string before = modelBytes();
+    StreamText in(text);
+    std::fseek(in.stream(), offset, SEEK_SET);
     testing::internal::CaptureStdout();
+    ParsedModel parsed;
+    parsed.read(in.stream(), chunk, threads);
+    const bool aside = modelBytes() == before;
+    clearModel();
     Reading r;
-    {
-        const BoundText bound(stream, text.data(), text.size());
-        r.fault = read(stream);
-    }
+    r.fault = parsed.take();
     r.console = testing::internal::GetCapturedStdout();
-    std::fclose(stream);
-    r.model = modelBytes();
+    r.model = aside ? modelBytes() : "the list changed";
     clearModel();
     return r;
 }
@@ -115,15 +117,18 @@ class ChunkedReaderTest : public ::testing::TestWithParam<ChunkCase> {};
 
 TEST_P(ChunkedReaderTest, SameAsTheSerialReader) {
     const ChunkCase& c = GetParam();
-    const Reading serial = readWith(c.text, c.offset, [](FILE* in) { return readModel(in, 4096); });
-    EXPECT_EQ(serial.fault.ok(), c.ok) << serial.fault.reason;
+    auto serialRead = [](FILE* in) { return readModel(in, 4096); };
+    const Reading serialInList = readWith(c.text, c.offset, serialRead);
+    const Reading serialAlone = readWith(c.text, c.offset, serialRead, false);
+    EXPECT_EQ(serialInList.fault.ok(), c.ok) << serialInList.fault.reason;
     for (size_t chunk : {1, 5, 64, 300}) {
         for (int threads = 1; threads <= 3; ++threads) {
             auto inChunks = [&](FILE* in) { return readModelInChunks(in, chunk, threads); };
-            for (bool fromText : {false, true}) {
-                const Reading r = fromText ? readTextWith(c.text, c.offset, inChunks)
-                                           : readWith(c.text, c.offset, inChunks);
-                const std::string where = std::string(fromText ? "text" : "file") + " in chunks of " +
+            for (bool aside : {false, true}) {
+                const Reading& serial = aside ? serialAlone : serialInList;
+                const Reading r = aside ? readAsideWith(c.text, c.offset, chunk, threads)
+                                        : readWith(c.text, c.offset, inChunks);
+                const std::string where = std::string(aside ? "aside" : "in the list") + " in chunks of " +
                                           std::to_string(chunk) + ", " + std::to_string(threads) + " threads";
                 EXPECT_EQ(r.model, serial.model) << where;
                 EXPECT_EQ(r.fault.kind, serial.fault.kind) << where;
