@@ -63,15 +63,13 @@ void prmFacetBox(const Prm& p, double lo[3], double hi[3]) {
     hi[2] = p.height < 0.0 ? 0.0 : p.height;
 }
 
-bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront,
-                      bool twoThreads) {
+bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads) {
     if (!primitivesInView(r, leftOut, backToFront, drawing.prims)) return false;
     drawing.raster = &r;
     drawing.faceting = faceting;
-    return drawing.prims.empty() ||
-           zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, twoThreads);
+    return drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
 }
 
-bool drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads) {
-    return drawModelZbuffer(zbSnapshotRaster(), zbDrawPrmFacets, leftOut, backToFront, twoThreads);
+bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads) {
+    return drawModelZbuffer(zbSnapshotRaster(), zbDrawPrmFacets, leftOut, backToFront, threads);
 }
