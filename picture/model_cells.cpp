@@ -80,6 +80,8 @@ std::uint32_t cellAt(double x, double y) {
 void make() {
     cells.made = false; // until it is done
     cells.order.clear();
+    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
+    cells.order.reserve(static_cast<std::size_t>(modelLength()));
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
@@ -158,6 +160,7 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
             cells.shows[c] = reached(r.matrix, cells.boxes[c]);
         prims.clear();
         const std::size_t n = cells.order.size();
+        prims.reserve(n); // at once, as the order
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = backToFront ? n - 1 - k : k;
             Prm* p = cells.order[i];
