@@ -85,7 +85,7 @@ void onCanvasRedraw(void*) {
         if (!noticeShown()) tkSetAttribute(statusLabel, "TITLE", tkText(statusHelp));
         return;
     }
-    drawModelScene(tkProcessorIdle()); // a second thread only beside an idle processor
+    drawModelScene(tkDrawingThreads()); // more threads only beside idle processors
     if (!inSelectionPass()) drawMeasurementGL(measurement);
     drawAxesTriad(fontListBase);
     if (const char* fault = takeModelDrawingFault()) {

@@ -171,7 +171,7 @@ void refusePicture() {
     rebuildModelList();
 }
 
-void drawModelScene(bool twoThreads) {
+void drawModelScene(int threads) {
     glClearColor(0.75f, 0.75f, 0.75f, 1.0f);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -183,10 +183,10 @@ void drawModelScene(bool twoThreads) {
     }
     switch (drawing) {
     case Drawing::Picture:
-        if (drawSoftwareScene(twoThreads)) return;
+        if (drawSoftwareScene(threads)) return;
         refusePicture();
         if (drawing == Drawing::Picture) return; // still no other way: nothing drawn
-        drawModelScene(twoThreads);
+        drawModelScene(threads);
         return;
     case Drawing::Instances:
         drawModelInstances();

@@ -36,12 +36,12 @@ void rebuildModelList();
 // all of it.
 void refreshModelList(const Prm* a, const Prm* b);
 // Grey 0.75 background, lighting on, list 1 or the instances (made first when stale) drawn, or a large
-// model's software picture (software_scene.h; on two threads where twoThreads says). Which of the three is
+// model's software picture (software_scene.h; on up to threads threads). Which of the three is
 // decided by rebuildModelList, when the model or the context changes, not at every frame. Inside an OpenGL
 // selection pass (the view library's search for a transform centre) the model is drawn directly instead.
 // A software picture that has no memory is given up for the model, which is then drawn by OpenGL; where
 // OpenGL has no memory for its lists either, the model is given up (the canvas shows the key list).
-void drawModelScene(bool twoThreads);
+void drawModelScene(int threads);
 // Why the model is no longer drawn as it was (a text for the status line, its message id: tk_text.h), once;
 // null: nothing to tell.
 const char* takeModelDrawingFault();

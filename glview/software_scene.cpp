@@ -89,7 +89,7 @@ bool prepare(int width, int height) {
 // Renders the model but `leftOut` with the view's rules into the picture's pixels and depth buffer; false
 // when the view's rules do not take this camera or the primitives in view cannot be listed.
 bool render(const double modelview[16], const double projection[16], const Prm* leftOut, bool coarse,
-            bool twoThreads) {
+            int threads) {
     ZbRaster& r = picture.raster;
     const ZbViewLighting lighting{SCENE_AMBIENT + SCENE_LIGHT_AMBIENT, SCENE_LIGHT_DIFFUSE};
     if (!zbUseViewRules(r, modelview, projection, picture.width, picture.height, lighting, true, coarse))
@@ -100,8 +100,8 @@ bool render(const double modelview[16], const double projection[16], const Prm* 
     Canvas2D* previous = c2dActivate(canvas);
     c2dBackground(PICTURE_BACKGROUND);
     c2dActivate(previous);
-    zbClearPicture(r, twoThreads);
-    const bool drawn = drawModelZbuffer(r, drawPrmViewFacets, leftOut, true, twoThreads);
+    zbClearPicture(r, threads);
+    const bool drawn = drawModelZbuffer(r, drawPrmViewFacets, leftOut, true, threads);
     r.canvas = nullptr;
     c2dKill(canvas);
     return drawn;
@@ -211,7 +211,7 @@ bool softwareSceneSuits(long primitives) {
     return forced == 1 || contextInSoftware;
 }
 
-bool drawSoftwareScene(bool twoThreads) {
+bool drawSoftwareScene(int threads) {
     GLint viewport[4];
     GLdouble modelview[16], projection[16];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -221,7 +221,7 @@ bool drawSoftwareScene(bool twoThreads) {
     const Prm* selected = selectedPrm && selectedPrm->selected ? selectedPrm : nullptr;
     const bool coarse = buttonHeld;
     coarseDrawn |= coarse;
-    if (!prepare(viewport[2], viewport[3]) || !render(modelview, projection, selected, coarse, twoThreads)) {
+    if (!prepare(viewport[2], viewport[3]) || !render(modelview, projection, selected, coarse, threads)) {
         releaseSoftwareScene();
         return false;
     }

@@ -33,10 +33,10 @@ bool noteSceneContext();
 // softwareSceneMinimum primitives, an OpenGL that renders in software (or the variable set to 1), and the
 // scene's lighting set up.
 bool softwareSceneSuits(long primitives);
-// Draws the model into the current viewport, the colour and depth buffers already cleared, on two threads
-// where twoThreads says; the camera's matrices are OpenGL's current ones. False, with nothing drawn and the
+// Draws the model into the current viewport, the colour and depth buffers already cleared, on up to threads
+// threads (batch.h); the camera's matrices are OpenGL's current ones. False, with nothing drawn and the
 // picture's memory given back, when there is no memory for it.
-bool drawSoftwareScene(bool twoThreads);
+bool drawSoftwareScene(int threads);
 void releaseSoftwareScene(); // the picture's memory given back
 
 // A button pressed (true) or released (false) in the canvas; returns true when a full frame is now wanted.

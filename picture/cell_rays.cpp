@@ -13,7 +13,9 @@
 #include "model/quad.h"
 #include "model/quad_cut.h"
 #include "zbuffer/face_view.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/projection.h"
+#include "zbuffer/scan_helper.h"
 
 namespace {
 
@@ -53,18 +55,32 @@ void forBins(const RayBins& b, std::uint32_t first, std::uint8_t span, F f) {
             f(first + static_cast<std::uint32_t>(row) * b.columns + column);
 }
 
-// Calls work(0, n / 2) and work(n / 2, n), on two threads where a second one can be had.
+constexpr int kMostParts = 64;
+
+// The parts a piece of work is cut into for up to `threads` threads: as many as there are processors to
+// be had, at most.
+int partsFor(int threads) {
+    return std::clamp(std::min(threads, zbUsableProcessors()), 1, kMostParts);
+}
+
+// Calls work(k) for k = 0 .. parts - 1 (parts at most kMostParts), each on a thread of its own, part 0 on
+// this one; a part whose thread cannot be had is done on this one afterwards.
 template <typename F>
-void onTwoThreads(std::size_t n, const F& work) {
-    std::thread second;
-    try {
-        second = std::thread([&work, n] { work(n / 2, n); });
-    } catch (const std::system_error&) { // this thread does it all
-        work(0, n);
-        return;
+void inParts(int parts, const F& work) {
+    std::thread helpers[kMostParts];
+    bool here[kMostParts] = {};
+    for (int k = 1; k < parts; ++k) {
+        try {
+            helpers[k] = std::thread([&work, k] { work(k); });
+        } catch (const std::system_error&) {
+            here[k] = true;
+        }
     }
-    work(0, n / 2);
-    second.join();
+    work(0);
+    for (int k = 1; k < parts; ++k)
+        if (here[k]) work(k);
+    for (int k = 1; k < parts; ++k)
+        if (helpers[k].joinable()) helpers[k].join();
 }
 
 void planBins(RayBins& b, std::size_t primitives, double x0, double y0, double width, double height) {
@@ -410,11 +426,12 @@ void makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t
     planBins(bins, order.size(), x0, y0, width, height);
     std::vector<std::uint32_t> firsts(order.size());
     std::vector<std::uint8_t> spans(order.size(), kNowhere);
-    const auto place = [&](std::size_t from, std::size_t to) { // reads the primitives, writes their places
-        for (std::size_t i = from; i < to; ++i)
+    const int parts = partsFor(ZB_ALL_THREADS);
+    inParts(parts, [&](int k) { // reads the primitives, writes their places
+        const std::size_t to = order.size() * (k + 1) / parts;
+        for (std::size_t i = order.size() * k / parts; i < to; ++i)
             if (cellOf[i] < cells) spans[i] = placeOf(bins, *order[i], firsts[i]);
-    };
-    onTwoThreads(order.size(), place);
+    });
     castable.assign(cells, 1);
     for (std::size_t i = 0; i < order.size(); ++i)
         if (cellOf[i] < cells && spans[i] == kNowhere) castable[cellOf[i]] = 0;
@@ -447,7 +464,7 @@ void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double y
 }
 
 void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::vector<Prm*>& order,
-              const Prm* leftOut, bool twoThreads) {
+              const Prm* leftOut, int threads) {
     Caster caster{r, pass, bins, order, leftOut, {}, {}};
     for (int up = 0; up < 2; ++up)
         for (int front = 0; front < 2; ++front) {
@@ -459,12 +476,6 @@ void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::
         !invert4(r.matrix, caster.inverse))
         return;
     std::uint32_t* image = canvas->pixels;
-    if (!twoThreads) {
-        caster.rows(0, 1, image);
-        return;
-    }
-    onTwoThreads(2, [&caster, image](std::size_t from, std::size_t to) { // the even bands, the odd ones
-        for (std::size_t part = from; part < to; ++part)
-            caster.rows(static_cast<int>(part), 2, image);
-    });
+    const int parts = partsFor(threads);
+    inParts(parts, [&caster, image, parts](int k) { caster.rows(k, parts, image); });
 }

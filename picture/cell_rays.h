@@ -46,6 +46,7 @@ struct RayPass {
 // Marks the raster's pixels of the NDC rectangle [xlo, xhi] x [ylo, yhi] in the pass's mask.
 void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double ylo, double yhi);
 // Casts a ray through every pixel the pass marks, against the primitives of the bins but leftOut; a pixel
-// takes what a ray meets where that is nearer than its depth. Two threads where twoThreads says.
+// takes what a ray meets where that is nearer than its depth. On up to threads threads (bands of rows in
+// turn), fewer where a thread cannot be had.
 void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::vector<Prm*>& order,
-              const Prm* leftOut, bool twoThreads);
+              const Prm* leftOut, int threads);

@@ -235,6 +235,6 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
     }
 }
 
-void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, bool twoThreads) {
-    if (rays.zlo <= rays.zhi) castRays(r, rays, cells.bins, cells.order, leftOut, twoThreads);
+void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads) {
+    if (rays.zlo <= rays.zhi) castRays(r, rays, cells.bins, cells.order, leftOut, threads);
 }

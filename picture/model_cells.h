@@ -30,5 +30,5 @@ class Prm;
 // instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never is.
 bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
                       RayPass* rays = nullptr);
-// The cells marked in rays, drawn by one ray a pixel, leftOut left out.
-void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, bool twoThreads);
+// The cells marked in rays, drawn by one ray a pixel, leftOut left out, on up to threads threads.
+void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads);

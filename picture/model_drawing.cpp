@@ -66,18 +66,17 @@ void prmFacetBox(const Prm& p, double lo[3], double hi[3]) {
     hi[2] = p.height < 0.0 ? 0.0 : p.height;
 }
 
-bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront,
-                      bool twoThreads) {
+bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads) {
     RayPass* rays = zbCoarseFrame(r) ? &drawing.rays : nullptr;
     if (!primitivesInView(r, leftOut, backToFront, drawing.prims, rays)) return false;
     drawing.raster = &r;
     drawing.faceting = faceting;
     const bool drawn =
-        drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, twoThreads);
-    if (rays) drawCellRays(r, *rays, leftOut, twoThreads);
+        drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
+    if (rays) drawCellRays(r, *rays, leftOut, threads);
     return drawn;
 }
 
-bool drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads) {
-    return drawModelZbuffer(zbSnapshotRaster(), zbDrawPrmFacets, leftOut, backToFront, twoThreads);
+bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads) {
+    return drawModelZbuffer(zbSnapshotRaster(), zbDrawPrmFacets, leftOut, backToFront, threads);
 }

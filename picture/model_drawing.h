@@ -26,12 +26,11 @@ extern bool skipUnseenSolids;
 
 // The facets of every primitive the raster's view volume may reach (model_cells.h) but leftOut's (null:
 // none), from modelHead to the back of the list (backToFront: the other way), through zbDrawChunked
-// (batch.h): with twoThreads, a large model's facets are gathered on two threads. Since an equal depth lets
-// the later facet win, back to front keeps the earlier primitive where two lie at the same depth, as
-// OpenGL's less-than depth test does. A primitive whose facet box cannot show is passed over (nothing of it
+// (batch.h): a large model's facets are gathered and scanned on up to threads threads. Since an equal
+// depth lets the later facet win, back to front keeps the earlier primitive where two lie at the same depth,
+// as OpenGL's less-than depth test does. A primitive whose facet box cannot show is passed over (nothing of it
 // would be drawn), unless a polygon observer watches. False when the primitives in view cannot be listed
 // (nothing is then drawn) or facets were lost on the way (batch.h), for want of memory.
-bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront,
-                      bool twoThreads);
+bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads);
 // The snapshot's faceting into the snapshot's raster.
-bool drawModelZbuffer(const Prm* leftOut, bool backToFront, bool twoThreads);
+bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads);

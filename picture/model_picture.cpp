@@ -39,7 +39,7 @@ std::uint64_t pictureHash(const std::uint32_t* words, std::size_t count) {
 }
 
 int renderModelPicture(ZbRaster& raster, const SnapshotCamera& camera, int width, int height,
-                       std::uint32_t* pixels, bool twoThreads) {
+                       std::uint32_t* pixels, int threads) {
     raster.width = width;
     raster.height = height;
     if (!zbInit(raster)) return 0;
@@ -51,14 +51,14 @@ int renderModelPicture(ZbRaster& raster, const SnapshotCamera& camera, int width
     c2dActivate(previous);
     raster.canvas = canvas;
     loadSnapshotCamera(raster, camera);
-    const bool drawn = drawModelZbuffer(raster, zbDrawPrmFacets, nullptr, false, twoThreads);
+    const bool drawn = drawModelZbuffer(raster, zbDrawPrmFacets, nullptr, false, threads);
     raster.canvas = nullptr;
     c2dKill(canvas);
     return drawn ? 1 : 0;
 }
 
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
-                       bool twoThreads) {
+                       int threads) {
     ZbRaster raster;
-    return renderModelPicture(raster, camera, width, height, pixels, twoThreads);
+    return renderModelPicture(raster, camera, width, height, pixels, threads);
 }

@@ -15,14 +15,14 @@
 // top (0, or a negative height) up to the larger of the model's size and its highest top.
 void modelPictureBox(const ModelExtent& extent, double boxMin[3], double boxMax[3]);
 
-// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom), on two threads where
-// twoThreads says, with the raster given (its size, depth buffer and picture are set for the purpose and
+// Renders the model list into pixels (width x height, 0x00RRGGBB, row 0 at the bottom), on up to threads
+// threads (batch.h), with the raster given (its size, depth buffer and picture are set for the purpose and
 // stay so: its depths are the picture's), or with one of the picture's own. 1 on success, 0 when the
 // raster, the cells or the list of primitives in view cannot be allocated.
 int renderModelPicture(ZbRaster& raster, const SnapshotCamera& camera, int width, int height,
-                       std::uint32_t* pixels, bool twoThreads);
+                       std::uint32_t* pixels, int threads);
 int renderModelPicture(const SnapshotCamera& camera, int width, int height, std::uint32_t* pixels,
-                       bool twoThreads);
+                       int threads);
 
 // A camera for a picture of the whole model (modelPictureBox) seen from viewDir (from the eye towards the
 // model); width / height is the picture's aspect. A model that modelExtentFault refuses gets the unit box.

@@ -90,5 +90,5 @@ void renderSnapshot() {
     SnapshotCamera camera{};
     if (!snapshotCameraFromGL(camera)) return; // a singular model-view: nothing can be seen
     loadSnapshotCamera(camera);
-    drawModelZbuffer(nullptr, false, tkProcessorIdle()); // a second thread only beside an idle processor
+    drawModelZbuffer(nullptr, false, tkDrawingThreads()); // more threads only beside idle processors
 }

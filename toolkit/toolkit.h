@@ -166,7 +166,8 @@ constexpr int TK_WATCH_SETTLE_MS = 150;
 int tkWatchFile(const char* path, TkWatchCb fn);
 
 // ---- Processors ----------------------------------------------------------------------------------------
-// Whether a processor is idle now: fewer tasks are runnable than there are processors (the caller is one of
-// them). A second thread then runs beside the caller; on a busy machine it would mostly wait for its turn.
-// Unknown: true.
-bool tkProcessorIdle();
+// How many threads a drawing may use now: the caller's, and one for each idle processor (processors less
+// the tasks runnable, the caller among them). A thread beyond them would mostly wait for its turn on a busy
+// machine. Unknown: TK_UNKNOWN_THREADS, as many as the drawing can use.
+constexpr int TK_UNKNOWN_THREADS = 1 << 16;
+int tkDrawingThreads();

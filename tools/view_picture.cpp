@@ -31,8 +31,8 @@ ViewPictureFault drawView(VglOffscreenCanvas* canvas, ViewCommand view, int widt
     } catch (const std::bad_alloc&) {
         pixels = {};
     }
-    if (pixels.empty() || !renderModelPicture(camera, width, height, pixels.data(), tkProcessorIdle()))
-        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"}; // two threads if idle
+    if (pixels.empty() || !renderModelPicture(camera, width, height, pixels.data(), tkDrawingThreads()))
+        fault = {ModelFaultKind::Memory, "no memory for a picture of that size"};
     return fault;
 }
 

@@ -1,50 +1,49 @@
 // batch.cpp - gathering polygons and scanning them together (see batch.h).
 //
-// A lane is a queue with the scratch its scanning thread uses. A batch gathers into one lane; when the
-// queue is full it goes to the scan helper, which scans it (all rows) while the batch's thread gathers into
-// the other lane. When that one is full too, the helper is asked to leave what it has not yet scanned of
-// the first, and the two threads finish it together before the helper is given the next, so the queues are
-// drawn in order and neither thread waits for the other's share. The batch's end finishes the last queue
-// the same way, after the rest of the one before. Finishing together cuts the rows into slabs, each with an
-// equal share of the work (estimated from the polygons' rows and widths), which the two threads take one
-// after the other until none is left. A slab's thread steps the edges of a polygon reaching above the slab
-// from the polygon's top row, as a whole scan does, but fills only the slab's rows.
+// A batch gathers into a queue taken from the band scan (band_scan.h). When the queue is full it is
+// published, and helpers (scan_helper.h) scan the published queues band by band while the batch's thread
+// gathers into the next queue; taking that one, it scans bands itself while no room is free. A helper is
+// woken for each queue published and not yet scanned, so that just enough helpers keep up with the
+// gathering. At the batch's end the last queue is published and every thread scans until each band
+// has scanned every queue. With one thread the batch's thread does it all: one band, one queue out, scanned
+// whole when it is full. A batch's end wakes helpers only for as much work as is worth it.
 //
-// zbDrawChunked gives each of two threads a lane: thread t gathers chunks t, t + 2, t + 4, ... and scans a
-// chunk (all rows) when its turn comes, that is when every earlier chunk is drawn. The second thread, in
-// batches and chunked drawings alike, is the one helper thread (scan_helper.h), started with its first job
-// and stopped when the batch or the drawing ends. Whether a second thread is used is the caller's choice.
+// zbDrawChunked makes every thread, its own and the helpers', a gatherer: each takes a queue and the next
+// chunk of the list with it (band_scan.h numbers them in that order), gathers the chunk's facets into it,
+// publishes it, and once no chunk is left scans until every band has scanned every chunk's queue.
 //
-// What the two threads share, who writes it, who reads it, and what orders the two:
+// What the threads share, who writes it, who reads it, and what orders the two:
 //
-//   state                         written by                       read by             ordered by
-//   lanes[l].queue, a batch       the batch's thread, gathering    the helper, l given  give() (mutex)
-//   lanes[l].left                 the helper, scanning             the batch's thread   settle() (mutex)
-//   lanes[l].stop                 the batch's thread               the helper           atomic flag
-//   lanes[t].queue, chunked       thread t, gathering and scanning thread t only        -
-//   lanes[l].scratch              the thread scanning with it      the same thread      give() / settle()
-//   a slab's rows of the picture  the thread that took the slab    nobody else          slabs taken by an
-//     and depth buffer                                                                   atomic counter
-//   the whole picture and depth   the thread whose turn it is      the next in turn     TurnOrder (mutex)
-//     buffer, chunked
-//   the depth tiles               the thread scanning a slab or    the same             tile rows: a slab
-//                                 a turn                                                begins on one
-//   gathering, batchThread        each thread its own              the same             thread_local
-//   batch* state, fullQueue       the batch's thread               the batch's thread   -
-//   the raster's projection and   its owner, before the drawing    both threads         give() (mutex)
-//     rules (raster.h)
-//   lostPolygons                  either thread, gathering         the batch's thread   atomic flag; read
-//                                                                                       after settle()
+//   state                          written by                       read by              ordered by
+//   a queue taken, until published  its gathering thread             the same             -
+//   a queue published              nobody                           the bands' threads   BandScan (mutex)
+//   a band's rows of the picture,  the thread scanning the band     the same             BandScan: one
+//     the depth buffer and the                                                           thread a band,
+//     depth tiles (bands begin                                                           in queue order
+//     and end on tile rows)
+//   the numbers, ready marks and   every thread, under the mutex    every thread         BandScan (mutex)
+//     the bands' progress
+//   gathering, batchThread         each thread its own              the same             thread_local
+//   batch* state, fullQueue        the batch's thread               the batch's thread   -
+//   the raster's projection and    its owner, before the drawing    the gatherers        ScanHelpers::begin
+//     rules (raster.h)                                                                   (mutex)
+//   a chunked drawing's list       its owner, before the drawing    the gatherers        the same
+//   lostPolygons                   any gatherer                     the drawing's thread atomic flag; read
+//                                                                                        after the helpers end
+//   a clear's bands of rows        the thread that took the band    nobody else          atomic counter
 //
-// The helper starts a job only after give() has handed it over under the mutex, and the caller touches
-// nothing a job reads or writes until settle() has seen it finished (or taken it back); the picture's rows
-// are shared out so that no row is written by both threads at once.
+// The helpers begin a job only after ScanHelpers::begin has handed it over under its mutex, and the drawing
+// returns only after ScanHelpers::end has seen every helper that began return; between drawings no helper
+// touches anything. The depth buffer is released only after zbSettleScans.
 #include "zbuffer/batch.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 #include "canvas2d/canvas2d.h"
+#include "zbuffer/band_scan.h"
 #include "zbuffer/depth_buffer.h"
 #include "zbuffer/gathering.h"
 #include "zbuffer/polygon_observer.h"
@@ -52,40 +51,44 @@
 #include "zbuffer/raster.h"
 #include "zbuffer/raster_rules.h"
 #include "zbuffer/scan_helper.h"
-#include "zbuffer/turn_order.h"
 
 namespace {
 
 // Few hand-overs between the threads: on a busy machine each wait may cost a time slice of the scheduler.
-constexpr std::size_t kFullQueue = 1u << 16;  // polygons a batch's queue holds before it is scanned ...
-constexpr long long kTwoThreadWork = 80000;   // work units of zbSplitRows: less is not worth a second thread
-constexpr int kSlabs = 8;                     // slabs of rows the work finished together is cut into
-constexpr std::size_t kTwoThreadItems = 2000; // items of zbDrawChunked: fewer go through one batch
-constexpr std::size_t kChunksPerThread = 8;   // a chunk is count / (2 * this) items ...
-constexpr std::size_t kLargestChunk = 16384;  // ... but at most this many
-constexpr std::size_t kTwoThreadClear = 1u << 20; // bytes of depth buffer: less is cleared on one thread
+constexpr std::size_t kFullQueue = 1u << 16;   // polygons a batch's queue holds before it is passed on ...
+constexpr long long kWorkPerHelper = 40000;    // work units (BandScan::work) of a batch's end for each helper
+constexpr int kBandsPerThread = 4;             // bands of rows the picture is cut into, per thread
+constexpr int kBatchSlotsBeyondThreads = 2;    // queues of a batch out at once: one per thread and these
+constexpr int kChunkSlotsPerThread = 2;        // queues of a chunked drawing out at once, per thread
+constexpr std::size_t kItemsForThreads = 2000; // items of zbDrawChunked: fewer go through one batch
+constexpr std::size_t kChunksPerThread = 8;    // a chunk is count / (threads * this) items ...
+constexpr std::size_t kLargestChunk = 16384;   // ... but at most this many
+constexpr std::size_t kClearBytesPerThread = 1u << 20; // bytes of depth buffer a clear gives each thread
+constexpr int kClearBandsPerThread = 4;
 
-// Each lane has cache lines of its own: a thread writes its lane's queue at every polygon, and a line shared
-// with what the other thread reads as often would pass between the cores at each write.
-struct alignas(64) Lane {
-    PolygonQueue queue;
-    ZbScanScratch scratch;
-    std::atomic<bool> stop{false}; // the helper is asked to leave the rest of the queue
-    ZbQueuePart left{&queue};      // what the helper left of the queue (empty once scanned whole)
-};
-
-Lane lanes[2];
-ScanHelper& helper = zbHelperThread();
+BandScan scan;
+ScanHelpers& helpers = zbScanHelpers();
 thread_local PolygonQueue* gathering = nullptr; // the queue this thread gathers into
 thread_local bool batchThread = false;          // it gathers for the open batch
 int batchDepth = 0;
 ZbRaster* batchRaster = nullptr;       // the raster the open batch gathers for
 Canvas2D* canvasBefore = nullptr;      // the active canvas before the batch made its raster's active
-int batchWidth = 0, batchHeight = 0;   // its size when the batch opened
-int batchLane = 0;                     // the lane it gathers into
-bool batchShares = false;              // it may give work to a second thread
+int batchThreads = 1;                  // the threads it may use
+int batchHelpers = 0;                  // helpers woken for it
+bool batchDropped = false;             // its raster changed
+std::size_t batchNumber = 0;           // the number of the queue it gathers into
 std::size_t fullQueue = kFullQueue;    // ... unless a test sets another length
 std::atomic<bool> lostPolygons{false}; // a queue of the batch or chunked drawing could not grow
+
+// The helpers' share of a batch: scanning, until the batch's end is scanned.
+struct BatchScanJob : ScanHelpers::Job {
+    void work() override { scan.finish(); }
+} batchScanJob;
+
+// The threads the caller allows, at most the processors to be had.
+int usableThreads(int asked) {
+    return std::clamp(asked, 1, zbUsableProcessors());
+}
 
 // Where a raster's queues are drawn, with the tiles kept for its depth buffer (where they could be had).
 ZbScanTarget tiledTarget(ZbRaster& r) {
@@ -94,136 +97,115 @@ ZbScanTarget tiledTarget(ZbRaster& r) {
     return target;
 }
 
-ZbScanTarget batchTarget() {
-    return tiledTarget(*batchRaster);
+// The batch's raster is still the one it opened on.
+bool batchFits() {
+    const ZbScanTarget now = zbDrawingTarget(*batchRaster), &opened = scan.target();
+    batchDropped = batchDropped || !now.depth || now.depth != opened.depth || now.width != opened.width ||
+                   now.height != opened.height || now.image != opened.image;
+    return !batchDropped;
 }
 
-bool fitsBatch(const ZbScanTarget& target) {
-    return target.depth && target.width == batchWidth && target.height == batchHeight;
+// The batch's helpers, up to count of them in all (no more than the batch may have).
+void wakeHelpers(long long count) {
+    count = std::min<long long>(count, batchThreads - 1);
+    if (count > batchHelpers) batchHelpers = helpers.begin(batchScanJob, static_cast<int>(count));
 }
 
-void clearLane(Lane& lane) {
-    lane.queue.clear();
-    lane.left = ZbQueuePart{&lane.queue};
-}
-
-// Scans the parts, in order, on both threads where that pays: cut into slabs of rows, which the two take
-// one after the other until none is left, so that neither waits long for the other.
-void scanTogether(const ZbQueuePart* parts, int count, const ZbScanTarget& target, ZbScanScratch& scratch) {
-    int bounds[kSlabs + 1];
-    const int slabs = zbSplitRows(parts, count, target.height, kTwoThreadWork, kSlabs, bounds);
-    std::atomic<int> next{0};
-    const auto scanSlabs = [parts, count, target, &bounds, &next, slabs](ZbScanScratch& s) {
-        for (int k; (k = next.fetch_add(1)) < slabs;)
-            for (int p = 0; p < count; ++p)
-                zbScanQueue(parts[p], target, bounds[k], bounds[k + 1] - 1, s);
-    };
-    const bool shared = slabs > 1 && helper.give(scanSlabs, scratch);
-    scanSlabs(scratch);
-    if (shared) helper.settle(scratch);
-}
-
-// The helper is asked to leave the queue of the lane it was given, and what it left is scanned on both
-// threads, followed by the part after (if any), the rest of the batch.
-void finishTogether(Lane& given, const ZbQueuePart* after, const ZbScanTarget& target) {
-    given.stop.store(true, std::memory_order_relaxed);
-    helper.settle(given.scratch); // not begun: taken back here, where it stops at once
-    given.stop.store(false, std::memory_order_relaxed);
-    ZbQueuePart parts[2];
-    int count = 0;
-    if (!given.left.empty()) parts[count++] = given.left;
-    if (after && !after->empty()) parts[count++] = *after;
-    if (count > 0) scanTogether(parts, count, target, given.scratch);
-    clearLane(given);
-}
-
-// The batch's queue is full: to the helper, gathering goes on in the other lane, whose queue the helper is
-// first asked to leave and both threads finish; scanned here when no helper can be had or the canvas
-// calls are watched.
+// The batch's queue is full: passed on, and gathering goes on in the next.
 void passFullQueue() {
-    Lane& full = lanes[batchLane];
-    const ZbScanTarget target = batchTarget();
-    if (!fitsBatch(target)) {
-        full.queue.clear(); // the raster changed: the batch is dropped
+    if (!batchFits()) {
+        gathering->clear(); // the raster changed: the batch is dropped
         return;
     }
-    if (target.image && batchShares) {
-        finishTogether(lanes[batchLane ^ 1], nullptr, target);
-        Lane* lane = &full;
-        const auto scanUntilAsked = [lane, target](ZbScanScratch& s) {
-            lane->left = zbScanQueue(ZbQueuePart{&lane->queue}, target, 0, target.height - 1, s, &lane->stop);
-        };
-        if (helper.give(scanUntilAsked, full.scratch)) {
-            batchLane ^= 1;
-            gathering = &lanes[batchLane].queue;
-            return;
-        }
-    }
-    helper.settle(full.scratch);
-    zbScanQueue(full.queue, target, 0, target.height - 1, full.scratch);
-    full.queue.clear();
+    scan.publish(batchNumber);
+    // A helper for each queue waiting to be scanned: as many as keep up with the gathering, and no more, for
+    // they would take the gathering thread's share of the memory's and the processors' time.
+    wakeHelpers(static_cast<long long>(scan.backlog()));
+    gathering = scan.take(SIZE_MAX, batchNumber);
 }
 
-// The batch's last queue, after every earlier one: what the helper has left of the one before and the last
-// are scanned on both threads where that pays.
+// The batch's last queue, after every earlier one: scanned with the helpers that the work is worth.
 void scanLastQueue() {
-    Lane& last = lanes[batchLane];
-    const ZbScanTarget target = batchTarget();
-    if (fitsBatch(target) && target.image && batchShares) {
-        const ZbQueuePart rest{&last.queue};
-        finishTogether(lanes[batchLane ^ 1], &rest, target);
-    } else {
-        helper.settle(last.scratch);
-        if (fitsBatch(target)) zbScanQueue(last.queue, target, 0, target.height - 1, last.scratch);
-    }
-    clearLane(last);
-    helper.stop();
+    if (!gathering) return; // no queue could be had: every polygon was drawn at once
+    if (!batchFits()) gathering->clear();
+    const bool behind = scan.backlog() > 0; // full queues still to be scanned: every helper
+    wakeHelpers(behind ? batchThreads : BandScan::work(*gathering) / kWorkPerHelper);
+    scan.publish(batchNumber);
+    scan.close();
+    scan.finish();
+    if (batchHelpers > 0) helpers.end();
+    scan.shut();
 }
 
-struct ChunkedDrawing {
-    std::size_t count, chunk;
+struct ChunkedDrawing : ScanHelpers::Job {
+    std::size_t count, chunk, chunks;
     ZbChunkEmitter emit;
     void* user;
-    ZbScanTarget target;
-    TurnOrder turns;
+
+    ChunkedDrawing(std::size_t count, std::size_t chunk, ZbChunkEmitter emit, void* user)
+        : count(count), chunk(chunk), chunks((count + chunk - 1) / chunk), emit(emit), user(user) {}
+
+    // One thread's share: chunks while there are any, then scanning until every chunk is drawn.
+    void work() override {
+        std::size_t c;
+        while (PolygonQueue* queue = scan.take(chunks, c)) {
+            gathering = queue;
+            const std::size_t from = c * chunk;
+            emit(user, from, std::min(from + chunk, count));
+            gathering = nullptr;
+            scan.publish(c);
+        }
+        scan.finish();
+    }
 };
 
-// Thread t's share of a chunked drawing: chunks t, t + 2, ...
-void drawChunks(ChunkedDrawing& d, int t) {
-    Lane& lane = lanes[t];
-    gathering = &lane.queue;
-    for (std::size_t c = t, from = c * d.chunk; from < d.count; c += 2, from = c * d.chunk) {
-        lane.queue.clear();
-        d.emit(d.user, from, from + d.chunk < d.count ? from + d.chunk : d.count);
-        d.turns.waitFor(c);
-        zbScanQueue(lane.queue, d.target, 0, d.target.height - 1, lane.scratch);
-        d.turns.pass();
+// A clear in bands of rows, taken one after the other by the threads until none is left.
+struct BandedClear : ScanHelpers::Job {
+    Canvas2D* canvas;
+    std::uint32_t* depth;
+    int depthWidth, depthHeight, bands;
+    std::atomic<int> next{0};
+
+    BandedClear(Canvas2D* canvas, const ZbScanTarget& target, int bands)
+        : canvas(canvas), depth(target.depth), depthWidth(target.width), depthHeight(target.height),
+          bands(bands) {}
+
+    void work() override {
+        for (int k; (k = next.fetch_add(1)) < bands;) {
+            const int from = canvas->height * k / bands, to = canvas->height * (k + 1) / bands;
+            std::uint32_t* first = canvas->pixels + static_cast<std::size_t>(from) * canvas->width;
+            if (from < to) std::fill(first, first + canvas->width, canvas->background);
+            for (int y = from + 1; y < to; ++y)
+                std::memcpy(first + static_cast<std::size_t>(y - from) * canvas->width, first,
+                            sizeof(std::uint32_t) * canvas->width);
+            const std::size_t lo = static_cast<std::size_t>(depthHeight) * k / bands * depthWidth,
+                              hi = static_cast<std::size_t>(depthHeight) * (k + 1) / bands * depthWidth;
+            std::memset(depth + lo, 0, sizeof(std::uint32_t) * (hi - lo));
+        }
     }
-    lane.queue.clear();
-    gathering = nullptr;
-}
+};
 
 } // namespace
 
-void zbBeginBatch(ZbRaster& r, bool twoThreads) {
+void zbBeginBatch(ZbRaster& r, int threads) {
     if (batchDepth++ > 0) return;
     lostPolygons.store(false, std::memory_order_relaxed);
-    batchShares = twoThreads;
     batchRaster = &r;
     canvasBefore = r.canvas ? c2dActivate(r.canvas) : nullptr; // canvas calls go to the raster's canvas
-    const ZbScanTarget target = zbBufferTarget(r);
-    batchWidth = target.depth ? target.width : 0;
-    batchHeight = target.depth ? target.height : 0;
-    batchLane = 0;
     zbForgetDepths(r);
-    clearLane(lanes[0]);
-    clearLane(lanes[1]);
-    gathering = &lanes[0].queue;
+    const ZbScanTarget target = tiledTarget(r);
+    batchThreads = target.image ? usableThreads(threads) : 1; // watched: one thread, in the calls' order
+    batchHelpers = 0;
+    batchDropped = false;
+    const bool shared = batchThreads > 1; // else one band, one queue: scanned whole when full
+    const int bands = shared ? kBandsPerThread * batchThreads : 1;
+    const int slots = shared ? batchThreads + kBatchSlotsBeyondThreads : 1;
+    gathering = scan.open(target, bands, slots) ? scan.take(SIZE_MAX, batchNumber) : nullptr;
     batchThread = true;
 }
 
-void zbBeginBatch(bool twoThreads) {
-    zbBeginBatch(zbSnapshotRaster(), twoThreads);
+void zbBeginBatch(int threads) {
+    zbBeginBatch(zbSnapshotRaster(), threads);
 }
 
 bool zbEndBatch() {
@@ -236,19 +218,26 @@ bool zbEndBatch() {
     return !lostPolygons.load(std::memory_order_relaxed);
 }
 
-void zbClearPicture(ZbRaster& r, bool twoThreads) {
+void zbSettleScans() {
+    scan.settle();
+}
+
+void zbClearPicture(ZbRaster& r, int threads) {
     const ZbScanTarget target = zbBufferTarget(r);
     std::uint32_t* depth = target.depth;
     const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(target.width) * target.height;
-    const auto zeroDepth = [depth, bytes](ZbScanScratch&) { std::memset(depth, 0, bytes); };
     Canvas2D* canvas = zbRasterCanvas(r);
-    Canvas2D* previous = c2dActivate(canvas);
-    if (batchDepth == 0 && depth && bytes >= kTwoThreadClear && canvas && twoThreads &&
-        helper.give(zeroDepth, lanes[0].scratch)) {
-        c2dClear();
-        helper.stop(); // the depth buffer is zeroed here if the helper has not begun
+    const int count = batchDepth == 0 && depth && canvas && canvas->width > 0 && canvas->height > 0
+                          ? static_cast<int>(std::min<std::size_t>(usableThreads(threads),
+                                                                   1 + bytes / kClearBytesPerThread))
+                          : 1;
+    Canvas2D* previous = c2dActivate(canvas); // a toolkit canvas's image is taken again
+    BandedClear clear(canvas, target, kClearBandsPerThread * count);
+    if (count > 1 && helpers.begin(clear, count - 1) > 0) {
+        clear.work();
+        helpers.end();
     } else {
-        helper.settle(lanes[batchLane].scratch); // nothing handed to the helper still draws
+        zbSettleScans(); // nothing passed on still draws
         c2dClear();
         if (depth) std::memset(depth, 0, bytes);
     }
@@ -280,25 +269,27 @@ void zbSinkCommit(long color, int count, int subpixelBits) {
     if (batchThread && queue.size() >= fullQueue) passFullQueue();
 }
 
-bool zbDrawChunked(ZbRaster& r, std::size_t count, ZbChunkEmitter emit, void* user, bool twoThreads) {
+bool zbDrawChunked(ZbRaster& r, std::size_t count, ZbChunkEmitter emit, void* user, int threads) {
     const Canvas2D* canvas = zbRasterCanvas(r);
     const bool watched = zbPolygonObserved() || (canvas && canvas->trace);
-    ChunkedDrawing d{count, 0, emit, user, tiledTarget(r), {}};
-    bool shareBatch = twoThreads; // few items: one batch, which may still share its scans
-    if (count >= kTwoThreadItems && !watched && d.target.image && batchDepth == 0 && twoThreads) {
-        lostPolygons.store(false, std::memory_order_relaxed);
+    const int t = usableThreads(threads);
+    if (count >= kItemsForThreads && !watched && batchDepth == 0 && t > 1) {
         zbForgetDepths(r);
-        d.chunk = count / (2 * kChunksPerThread);
-        if (d.chunk > kLargestChunk) d.chunk = kLargestChunk;
-        ChunkedDrawing* drawing = &d;
-        if (helper.give([drawing](ZbScanScratch&) { drawChunks(*drawing, 1); }, lanes[1].scratch)) {
-            drawChunks(d, 0);
-            helper.stop(); // the helper's chunks are drawn; a share it had not begun is drawn here
+        const ZbScanTarget target = tiledTarget(r);
+        const std::size_t chunk = std::clamp<std::size_t>(count / (t * kChunksPerThread), 1, kLargestChunk);
+        if (target.image && scan.open(target, kBandsPerThread * t, kChunkSlotsPerThread * t)) {
+            lostPolygons.store(false, std::memory_order_relaxed);
+            scan.close(); // the chunks are all the queues there are
+            ChunkedDrawing drawing(count, chunk, emit, user);
+            const std::size_t others = std::min<std::size_t>(t - 1, drawing.chunks - 1);
+            const bool helped = helpers.begin(drawing, static_cast<int>(others)) > 0;
+            drawing.work();
+            if (helped) helpers.end();
+            scan.shut();
             return !lostPolygons.load(std::memory_order_relaxed);
         }
-        shareBatch = false; // no thread to be had (nothing was gathered yet): one batch on this thread
     }
-    zbBeginBatch(r, shareBatch);
+    zbBeginBatch(r, threads);
     emit(user, 0, count);
     return zbEndBatch();
 }

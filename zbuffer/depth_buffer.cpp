@@ -5,13 +5,12 @@
 
 #include "canvas2d/canvas2d.h"
 #include "zbuffer/depth_tiles.h"
-#include "zbuffer/scan_helper.h"
+#include "zbuffer/batch.h"
 
 std::uint32_t*& zbDepthBuffer = zbSnapshotRasterValue.depth;
 
 void zbReleaseDepthBuffer(ZbRaster& r) {
-    ZbScanScratch scratch;
-    zbHelperThread().settle(scratch); // nothing handed to the second thread still draws into it
+    zbSettleScans(); // nothing passed on to be scanned still draws into it
     std::free(r.depth);
     r.depth = nullptr;
     r.depthWidth = r.depthHeight = 0;

@@ -3,7 +3,7 @@
 // snapshot's.
 //
 // The buffer is replaced by zbAllocateDepthBuffer (zbInit calls it) and cleared by zbClearPicture (batch.h).
-// Before it is released, the second thread's scans into it are finished (scan_helper.h); whatever lowers a
+// Before it is released, the scans passed on to helper threads are finished (zbSettleScans); whatever lowers a
 // depth forgets what the tiles knew.
 #pragma once
 

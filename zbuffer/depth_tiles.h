@@ -10,7 +10,7 @@
 // a bound taken earlier stays a bound; whatever lowers a depth (a clear, a new buffer) must be followed by
 // reset.
 //
-// A tile is read and its bound kept by one thread at a time: bands of rows scanned at once by two threads
+// A tile is read and its bound kept by one thread at a time: bands of rows scanned at once by several threads
 // must begin and end on tile rows (TILE_ROWS), or the look is not used.
 #pragma once
 

@@ -14,11 +14,14 @@ void PolygonQueue::clear() {
 }
 
 bool PolygonQueue::growEntries() {
-    const std::size_t room = entryRoom_ ? 2 * entryRoom_ : 1024;
+    const std::size_t room = entryRoom_ ? 2 * entryRoom_ : 1024; // a multiple of BLOCK
     std::unique_ptr<Entry[]> grown(new (std::nothrow) Entry[room]);
-    if (!grown) return !(lost_ = true);
+    std::unique_ptr<Block[]> grownBlocks(new (std::nothrow) Block[room / BLOCK]);
+    if (!grown || !grownBlocks) return !(lost_ = true);
     std::copy(entries_.get(), entries_.get() + size_, grown.get());
+    std::copy(blocks_.get(), blocks_.get() + (size_ + BLOCK - 1) / BLOCK, grownBlocks.get());
     entries_ = std::move(grown);
+    blocks_ = std::move(grownBlocks);
     entryRoom_ = room;
     return true;
 }

@@ -8,7 +8,7 @@
 // band taking every polygon in order) equals the one drawn whole.
 //
 // Pixels go either through the active 2D canvas (c2dPixel and c2dLine, in the order a whole scan makes
-// them, which tests observe) or straight into an image, which is how two threads can draw two bands at once.
+// them, which tests observe) or straight into an image, which is how several threads can draw bands at once.
 #pragma once
 
 #include <cstdint>

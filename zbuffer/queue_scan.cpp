@@ -68,17 +68,9 @@ bool onTileRows(int lo, int hi, int height) {
     return lo % DepthTiles::TILE_ROWS == 0 && ((hi + 1) % DepthTiles::TILE_ROWS == 0 || hi == height - 1);
 }
 
-// The columns a row's filling takes in the time of stepping its edges once: zbSplitRows's unit of work.
-constexpr int kColumnsPerUnit = 8;
-
-// The stop flag of a scan is looked at once in this many polygons.
-constexpr std::size_t kStopLook = 256;
-
 } // namespace
 
-ZbQueuePart zbScanQueue(const ZbQueuePart& part, const ZbScanTarget& whole, int lo, int hi,
-                        ZbScanScratch& scratch, const std::atomic<bool>* stop) {
-    const PolygonQueue& q = *part.queue;
+void zbScanQueue(const PolygonQueue& q, const ZbScanTarget& whole, int lo, int hi, ZbScanScratch& scratch) {
     const std::size_t room = static_cast<std::size_t>(q.largestCount()) + 1;
     if (scratch.edges.size() < room) {
         scratch.edges.resize(room);
@@ -92,48 +84,23 @@ ZbQueuePart zbScanQueue(const ZbQueuePart& part, const ZbScanTarget& whole, int 
     const PolygonQueue::Entry* const entries = q.begin();
     const ZbRasterVertex* const vertices = q.vertices();
     const std::size_t end = q.size();
-    std::size_t vertex = part.vertex;
-    for (std::size_t i = part.entry; i < end; vertex += entries[i++].count) {
-        if (stop && (i - part.entry) % kStopLook == 0 && stop->load(std::memory_order_relaxed))
-            return {&q, i, vertex};
-        const PolygonQueue::Entry& e = entries[i];
-        if (e.ymin > hi || e.ymax < lo) continue;
+    std::size_t i = 0, vertex = 0; // the next polygon and its first vertex
+    while (i < end) {
+        if (i % PolygonQueue::BLOCK == 0) {
+            const PolygonQueue::Block& block = q.block(i / PolygonQueue::BLOCK);
+            if (block.ymin > hi || block.ymax < lo) { // the block misses the rows: on to the next
+                i += PolygonQueue::BLOCK;
+                if (i < end) vertex = q.block(i / PolygonQueue::BLOCK).vertex;
+                continue;
+            }
+        }
+        const PolygonQueue::Entry& e = entries[i++];
         const ZbRasterVertex* v = vertices + vertex;
+        vertex += e.count;
+        if (e.ymin > hi || e.ymax < lo) continue;
         if (target.tiles && asked.worthAsking() && hides(*target.tiles, target, v, e, lo, hi, asked))
             continue;
         if (!target.image) c2dForeground(e.color);
         zbScanPolygon(v, e.count, e.color, lo, hi, edges, crossings, target);
     }
-    return {&q, end, vertex};
-}
-
-int zbSplitRows(const ZbQueuePart* parts, int partCount, int height, long long minWork, int slabs,
-                int* bounds) {
-    // a polygon's work on a row: stepping its edges, and about one unit per kColumnsPerUnit of filling
-    static thread_local std::vector<long long> starts; // per row: work starting minus work ended
-    starts.assign(static_cast<std::size_t>(height) + 1, 0);
-    long long total = 0;
-    for (int p = 0; p < partCount; ++p) {
-        const PolygonQueue& q = *parts[p].queue;
-        for (const PolygonQueue::Entry* e = q.begin() + parts[p].entry; e < q.end(); ++e) {
-            const long long perRow = 1 + e->width / kColumnsPerUnit;
-            starts[e->ymin] += perRow;
-            starts[e->ymax + 1] -= perRow;
-            total += perRow * (e->ymax - e->ymin + 1);
-        }
-    }
-    bounds[0] = 0;
-    int count = 1;
-    if (total >= minWork) {
-        long long covering = 0, below = 0;
-        for (int y = 0; y + 1 < height && count < slabs; ++y) {
-            covering += starts[y];
-            below += covering;
-            const bool tileEnds = (y + 1) % DepthTiles::TILE_ROWS == 0;
-            if (tileEnds && below * slabs >= total * count)
-                bounds[count++] = y + 1; // slab count ends after row y
-        }
-    }
-    bounds[count] = height;
-    return count;
 }

@@ -11,7 +11,7 @@
 // zbVertices ...; the OpenGL view's software picture and the headless picture one each of their own. Two
 // pictures never share a depth buffer or a size, so what one of them does cannot leave the other's wrong.
 //
-// A raster is used by one drawing at a time, on the thread that owns it; inside a drawing a second thread may
+// A raster is used by one drawing at a time, on the thread that owns it; inside a drawing helper threads may
 // scan into its depth buffer and picture (batch.h), and reads its projection and rules. A raster is not
 // copied; its buffers are released with it (after the drawing that used it has ended).
 #pragma once

@@ -1,71 +1,76 @@
-// scan_helper.cpp - the second scanning thread (see scan_helper.h).
+// scan_helper.cpp - the helper threads (see scan_helper.h).
 #include "zbuffer/scan_helper.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <new>
 #include <system_error>
-#include <utility>
 
-bool ScanHelper::giveJob(Job job, ZbScanScratch& scratch) {
-    settle(scratch);
-    if (!thread_.joinable()) {
-        quit_ = false;
-        try {
-            thread_ = std::thread(&ScanHelper::run, this);
-        } catch (const std::system_error&) { // no thread to be had (resources, an address space used up)
-            return false;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        job_ = std::move(job);
-        begun_ = false;
-    }
-    changed_.notify_all();
-    return true;
-}
-
-void ScanHelper::settle(ZbScanScratch& scratch) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (job_ && !begun_) { // not begun: taken back
-        Job job = std::move(job_);
-        job_ = nullptr;
-        lock.unlock();
-        job(scratch);
-        return;
-    }
-    changed_.wait(lock, [this] { return !job_; });
-}
-
-void ScanHelper::stop() {
-    if (!thread_.joinable()) return;
-    ZbScanScratch scratch;
-    settle(scratch);
+ScanHelpers::~ScanHelpers() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    for (std::thread& t : threads_)
+        t.join();
 }
 
-void ScanHelper::run() {
+int ScanHelpers::begin(Job& job, int helpers) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (job_ && job_ != &job) return 0;
+    if (helpers <= asked_) return asked_;
+    while (static_cast<int>(threads_.size()) < helpers) {
+        try {
+            threads_.emplace_back(&ScanHelpers::run, this);
+        } catch (const std::system_error&) { // no thread to be had (resources, an address space used up)
+            break;
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+    }
+    const int woken = std::min(helpers, static_cast<int>(threads_.size()));
+    if (woken <= asked_) return asked_;
+    job_ = &job;
+    wanted_ += woken - asked_;
+    asked_ = woken;
+    lock.unlock();
+    changed_.notify_all();
+    return woken;
+}
+
+void ScanHelpers::end() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wanted_ = 0;
+    changed_.wait(lock, [this] { return running_ == 0; });
+    job_ = nullptr;
+    asked_ = 0;
+}
+
+void ScanHelpers::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return (job_ && !begun_) || quit_; });
+        changed_.wait(lock, [this] { return wanted_ > 0 || quit_; });
         if (quit_) return;
-        begun_ = true;
+        --wanted_;
+        ++running_;
+        Job* job = job_;
         lock.unlock();
-        job_(scratch_); // job_ is not touched by others while begun_
+        job->work();
         lock.lock();
-        job_ = nullptr;
-        begun_ = false;
-        changed_.notify_all();
+        if (--running_ == 0) changed_.notify_all();
     }
 }
 
-ScanHelper& zbHelperThread() {
-    static ScanHelper helper; // made on first use, safely on any thread
-    return helper;
+ScanHelpers& zbScanHelpers() {
+    static ScanHelpers helpers; // made on first use, safely on any thread
+    return helpers;
+}
+
+int zbUsableProcessors() {
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+    const int count = CPU_COUNT(&cpus);
+    return count > 0 ? count : 1;
 }

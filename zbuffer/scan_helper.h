@@ -1,61 +1,50 @@
-// scan_helper.h - a second thread that does scanning jobs handed to it, one at a time, while the thread
-// that hands them over goes on (internal to the rasteriser: the batches and the depth buffer).
+// scan_helper.h - helper threads that join one drawing's scanning (internal to the rasteriser: the batches,
+// batch.h).
 //
-// Order is the caller's business: it hands over a job only when what the helper does and what the caller
-// does next touch different rows, or after settle(). A job the helper has not begun when the caller settles
-// it is taken back and done by the caller, so that a helper kept waiting by a busy machine costs no more
-// than doing the work at once. The thread starts with the first job and ends with stop() (or the helper's
-// end); whatever a job reads must stay unchanged until settle() returns.
+// A drawing hands the helpers a job whose work() each helper asked for runs on a thread of its own, beside
+// the drawing's thread. The work pulls its share from what the job shares (bands of rows, chunks of a
+// list), so a helper that a busy machine keeps waiting leaves its share to the others, and a helper that
+// never begins costs nothing. The threads are made when first asked for and kept for the process; a thread
+// that cannot be made means fewer helpers. One job at a time.
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
-#include <new>
 #include <thread>
-#include <utility>
+#include <vector>
 
-#include "zbuffer/raster_types.h"
-
-class ScanHelper {
+class ScanHelpers {
 public:
-    using Job = std::function<void(ZbScanScratch& scratch)>; // does its scanning with the scratch given
+    struct Job {
+        virtual void work() = 0; // returns when there is nothing left for this thread to do
+    };
 
-    ScanHelper() = default;
-    ~ScanHelper() { stop(); }
-    ScanHelper(const ScanHelper&) = delete;
-    ScanHelper& operator=(const ScanHelper&) = delete;
+    ScanHelpers() = default;
+    ~ScanHelpers(); // ends the threads
+    ScanHelpers(const ScanHelpers&) = delete;
+    ScanHelpers& operator=(const ScanHelpers&) = delete;
 
-    // Hands the job (anything a Job can be made of) to the helper's thread (the job before it is settled
-    // first, with scratch); false (and nothing handed over) when no thread can be started or there is no
-    // memory for the job: the caller then does the work itself, on one thread.
-    template <class F>
-    bool give(F&& job, ZbScanScratch& scratch) {
-        Job made;
-        try {
-            made = Job(std::forward<F>(job));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return giveJob(std::move(made), scratch);
-    }
-    // Returns when the job given is done: by the helper, or here with scratch if it has not begun.
-    void settle(ZbScanScratch& scratch);
-    void stop(); // settles, then ends the thread
+    // Opens the job, or adds to the one open: up to `helpers` threads in all are woken for it (none while
+    // another job is open); returns how many are, so far. job stays alive until end().
+    int begin(Job& job, int helpers);
+    // Closes the job: a helper that has not yet begun it no longer does; returns when every helper that
+    // began has returned from work().
+    void end();
 
 private:
-    bool giveJob(Job job, ZbScanScratch& scratch);
     void run();
 
-    std::thread thread_;
+    std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    Job job_;            // empty: none
-    bool begun_ = false; // the helper is doing job_
+    Job* job_ = nullptr;
+    int asked_ = 0;   // helpers woken for the job
+    int wanted_ = 0;  // of them, those that may still begin it
+    int running_ = 0; // helpers inside work()
     bool quit_ = false;
-    ZbScanScratch scratch_;
 };
 
-// The process's one second thread: the batches' and the chunked drawings' (batch.h). The depth buffer
-// settles it before it is released (depth_buffer.h).
-ScanHelper& zbHelperThread();
+// The process's helpers.
+ScanHelpers& zbScanHelpers();
+// The processors this process may run on (its affinity), at least 1.
+int zbUsableProcessors();

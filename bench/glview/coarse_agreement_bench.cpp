@@ -25,6 +25,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "vgl/VglOsMesaContext.h"
+#include "zbuffer/batch.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void look(const View& v, int width, int height) {
 
 double frame() {
     const double start = seconds();
-    drawModelScene(true);
+    drawModelScene(ZB_ALL_THREADS);
     glFinish();
     return seconds() - start;
 }

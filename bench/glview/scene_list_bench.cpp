@@ -31,6 +31,7 @@
 #include "model/model_reader.h"
 #include "model/prm.h"
 #include "vgl/VglOsMesaContext.h"
+#include "zbuffer/batch.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void loadCamera(int width, int height) {
 
 double frame() {
     const double start = seconds();
-    drawModelScene(true);
+    drawModelScene(ZB_ALL_THREADS);
     glFinish();
     return seconds() - start;
 }

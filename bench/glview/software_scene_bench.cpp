@@ -29,6 +29,7 @@
 #include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
 #include "vgl/VglOsMesaContext.h"
+#include "zbuffer/batch.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ double processSeconds() {
 
 double frame() {
     const double start = seconds();
-    drawModelScene(true);
+    drawModelScene(ZB_ALL_THREADS);
     glFinish();
     return seconds() - start;
 }
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     snapshotCameraFromGL(camera);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
     double start = seconds();
-    renderModelPicture(camera, width, height, pixels.data(), true);
+    renderModelPicture(camera, width, height, pixels.data(), ZB_ALL_THREADS);
     const double snapshot = seconds() - start;
     insideModel(width, height);
     const double close = medianFrame(count);

@@ -14,6 +14,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "picture/model_picture.h"
+#include "zbuffer/batch.h"
 #include "zbuffer/rasterizer.h"
 
 namespace {
@@ -50,7 +51,7 @@ void BM_LargeModelSnapshot(benchmark::State& state) {
     std::vector<std::uint32_t> image(static_cast<std::size_t>(kWidth) * kHeight);
     ZbRaster raster; // the picture's, as prizma-render's
     for (auto _ : state) {
-        if (!renderModelPicture(raster, camera, kWidth, kHeight, image.data(), true))
+        if (!renderModelPicture(raster, camera, kWidth, kHeight, image.data(), ZB_ALL_THREADS))
             state.SkipWithError("no raster");
         benchmark::DoNotOptimize(image.data());
     }

@@ -1,12 +1,12 @@
 // zbuffer_bench.cpp - the software Z-buffer against Mesa's llvmpipe on the same facets at 1920 x 1080.
 //
 // Ours: clear the canvas image to grey and zero the depth buffer (zbClearPicture), then for every facet
-// zbBeginPolygon, one prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch (drawn on
-// both cores where that pays; the "_immediate" rows draw each polygon at once, on one core). Mesa: glClear + draw + glFinish +
-// glReadPixels.
-// Both are timed in wall-clock time (llvmpipe renders on worker threads); the CPU time of our rows that
-// may use a second thread is that of the whole process. The counter "agree" is the
-// fraction of pixels on which the two pictures have the same colour.
+// zbBeginPolygon, one prjTransformPoint + zbAddVertex per vertex, zbEndPolygon, all in one batch, gathered
+// on this thread and scanned on every processor the process may use, where that pays (the "_immediate" rows
+// draw each polygon at once, on one core). Mesa: glClear + draw + glFinish + glReadPixels (llvmpipe takes
+// LP_NUM_THREADS, by default every processor). Both are timed in wall-clock time; the CPU time of our rows
+// that may use helper threads is that of the whole process. The counter "agree" is the fraction of pixels on
+// which the two pictures have the same colour.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -29,12 +29,12 @@ using SceneMaker = BenchScene (*)(int, int, bool);
 
 void clearPicture() {
     c2dBackground(PICTURE_BACKGROUND);
-    zbClearPicture(zbSnapshotRaster(), true);
+    zbClearPicture(zbSnapshotRaster(), ZB_ALL_THREADS);
 }
 
 void renderOurs(const BenchScene& scene, bool batch = true) {
     clearPicture();
-    if (batch) zbBeginBatch(true);
+    if (batch) zbBeginBatch(ZB_ALL_THREADS);
     for (const Facet& f : scene.facets) {
         zbBeginPolygon(f.color);
         for (int i = 0; i < f.count; ++i) {
@@ -112,7 +112,7 @@ void BM_OursFromPrimitives(benchmark::State& state, SceneMaker make) {
     c2dActivate(canvas);
     for (auto _ : state) {
         clearPicture();
-        drawModelZbuffer(nullptr, false, true);
+        drawModelZbuffer(nullptr, false, ZB_ALL_THREADS);
         benchmark::DoNotOptimize(image.data());
     }
     const std::vector<std::uint32_t> fromPrimitives = image;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Loads every example, every model fixture and a generated model of 2,500 primitives (drawn on two threads)
+# Loads every example, every model fixture and a generated model of 2,500 primitives (drawn on several threads)
 # CYCLES times in one process with prizma_load_cycles, which reports the resident size after the first
 # cycle, after the warm-up and at the end. Built with sanitizers, LeakSanitizer reports any leak at exit.
 #   tests/soak/load-cycles.sh BUILD_DIR [CYCLES]      (default 1000)

@@ -39,8 +39,7 @@ bool cycleOne(const char* path, int width, int height, std::vector<std::uint32_t
     std::fclose(in);
     if (modelHead) {
         const double view[3] = {0.6, 1.0, -0.8};
-        renderModelPicture(fitModelCamera(view, true, 30.0, width, height), width, height, pixels.data(),
-                           true);
+        renderModelPicture(fitModelCamera(view, true, 30.0, width, height), width, height, pixels.data(), 4);
     }
     clearModel();
     return true;

@@ -89,7 +89,7 @@ protected:
         SnapshotCamera camera{};
         EXPECT_TRUE(snapshotCameraFromGL(camera));
         std::vector<std::uint32_t> pixels(kGlWidth * kGlHeight);
-        EXPECT_EQ(renderModelPicture(camera, kGlWidth, kGlHeight, pixels.data(), true), 1);
+        EXPECT_EQ(renderModelPicture(camera, kGlWidth, kGlHeight, pixels.data(), 4), 1);
         return pixels;
     }
 };

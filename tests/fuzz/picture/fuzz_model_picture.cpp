@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         const SnapshotCamera camera =
             fitSnapshotCamera(boxMin, boxMax, view, perspective, 30.0, double(WIDTH) / HEIGHT);
         std::vector<std::uint32_t> pixels(WIDTH * HEIGHT);
-        check(renderModelPicture(camera, WIDTH, HEIGHT, pixels.data(), false) == 1, "render");
+        check(renderModelPicture(camera, WIDTH, HEIGHT, pixels.data(), 1) == 1, "render");
         std::vector<unsigned char> png, rows;
         check(encodePng(pixels.data(), WIDTH, HEIGHT, png), "encode");
         const char* fault = pngFault(png, WIDTH, HEIGHT, rows);

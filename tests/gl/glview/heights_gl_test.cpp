@@ -72,7 +72,7 @@ TEST(HeightFactorAndPictures, ARaisedSolidStaysInThePicturesAfterAnotherPick) {
     modelSize = 20;
     std::vector<std::uint32_t> pixels(64 * 48);
     const double down[3] = {0.0, 0.0, -1.0};
-    ASSERT_EQ(renderModelPicture(fitModelCamera(down, true, 30.0, 64, 48), 64, 48, pixels.data(), false), 1);
+    ASSERT_EQ(renderModelPicture(fitModelCamera(down, true, 30.0, 64, 48), 64, 48, pixels.data(), 1), 1);
     selectPrmAt(0, 0);
     ASSERT_EQ(selectedPrm, raised);
     setSelectedHeight(1.0, rig.canvas);
@@ -81,7 +81,7 @@ TEST(HeightFactorAndPictures, ARaisedSolidStaysInThePicturesAfterAnotherPick) {
     // from above, close over the raised top: only it can be in view
     const double topMin[3] = {-1, -1, 19}, topMax[3] = {1, 1, 20};
     const SnapshotCamera camera = fitSnapshotCamera(topMin, topMax, down, true, 30.0, 64.0 / 48);
-    ASSERT_EQ(renderModelPicture(camera, 64, 48, pixels.data(), false), 1);
+    ASSERT_EQ(renderModelPicture(camera, 64, 48, pixels.data(), 1), 1);
     EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p & 0xFFFF) == 0; }),
               300)
         << "the raised red top is in the picture";

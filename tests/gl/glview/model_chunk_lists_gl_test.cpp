@@ -62,7 +62,7 @@ protected:
         glTranslated(-kSide / 2.0, -kSide / 2.0, 0);
     }
     std::vector<std::uint32_t> fromList() {
-        drawModelScene(true);
+        drawModelScene(4);
         return gl->Pixels();
     }
     // The same scene with every primitive drawn directly, no display list involved.

@@ -44,12 +44,12 @@ protected:
     }
     void loadView(const ModelView& v) { loadModelView(v, kSize); }
     std::vector<std::uint32_t> byInstances() {
-        drawModelScene(true);
+        drawModelScene(4);
         return gl->Pixels();
     }
     std::vector<std::uint32_t> fromLists() {
         instancedModelMinimum = LONG_MAX;
-        drawModelScene(true);
+        drawModelScene(4);
         instancedModelMinimum = 0;
         return gl->Pixels();
     }

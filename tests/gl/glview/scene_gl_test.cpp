@@ -83,7 +83,7 @@ TEST_F(SceneGl, AFaceSeenHeadOnShowsItsOwnColourOnGreyBackground) {
     // Ambient 0.35 (model) + 0.35 (light 0) + diffuse 0.3 x cos 0 = exactly the primitive's colour.
     square(-2, -2, 4, 1, 0x3366CC);
     lookFromAbove();
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0x3366CC, 1))
         << std::hex << gl.Pixel(kSize / 2, kSize / 2);
     EXPECT_EQ(gl.Pixel(2, 2), 0xBFBFBFu); // 0.75 grey
@@ -93,7 +93,7 @@ TEST_F(SceneGl, AWallSeenAtAnAngleIsDarkerButKeepsItsHue) {
     // The view from above tilted by 60 degrees: the top face is lit at cos 60, a head-on wall never appears.
     square(-2, -2, 4, 1, 0xC08040);
     lookFromAbove(60);
-    drawModelScene(true);
+    drawModelScene(4);
     const std::uint32_t c = gl.Pixel(kSize / 2, kSize / 2);
     // 0.7 + 0.3 x 0.5 = 0.85 of each channel
     EXPECT_TRUE(sameColour(c, 0xA36D36, 2)) << std::hex << c;
@@ -102,13 +102,13 @@ TEST_F(SceneGl, AWallSeenAtAnAngleIsDarkerButKeepsItsHue) {
 TEST_F(SceneGl, DisplayListIsCompiledOnlyWhenStale) {
     Quad* q = square(-2, -2, 4, 1, 0xFF0000);
     lookFromAbove();
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_EQ(modelListValid, 1);
     q->color = 0x0000FF; // not seen until the list is recompiled
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0xFF0000, 1));
     modelListValid = 0; // what loading a model does
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_TRUE(sameColour(gl.Pixel(kSize / 2, kSize / 2), 0x0000FF, 1));
 }
 
@@ -116,7 +116,7 @@ TEST_F(SceneGl, RebuildWithoutModelLeavesTheListEmptyAndStale) {
     rebuildModelList();
     EXPECT_EQ(modelListValid, 0);
     lookFromAbove();
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_EQ(gl.Pixel(kSize / 2, kSize / 2), 0xBFBFBFu);
 }
 
@@ -133,7 +133,7 @@ TEST_P(SelectedEdges, StayInFrontOfTheirOwnFacesAndOnlyOnTheSelection) {
     picked->selected = 1;
     selectedPrm = picked;
     lookFromAbove(GetParam().tilt, GetParam().spin);
-    drawModelScene(true);
+    drawModelScene(4);
     // Twenty points along each side of the top ring, which lies on the top face (seen at every one of these
     // angles) and on a side face: without the faces pushed back, the edges and faces fight in depth and
     // whole stretches of the ring lose their red.
@@ -184,7 +184,7 @@ TEST_F(SceneGl, TopRingOfASelectedCircleIsRedAllRound) {
     c->selected = 1;
     selectedPrm = c;
     lookFromAbove();
-    drawModelScene(true);
+    drawModelScene(4);
     int red = 0;
     for (int k = 0; k < 32; ++k) { // the rim points of the top ring
         int px, py;
@@ -206,13 +206,13 @@ TEST_F(SceneGl, SelectionPassOverTheModelFindsItWithoutCrashing) {
     c->radius = 2;
     c->height = 1;
     lookFromAbove(30, 0);
-    drawModelScene(true); // list 1 compiled
+    drawModelScene(4); // list 1 compiled
     GLuint buffer[64];
     glSelectBuffer(64, buffer);
     glRenderMode(GL_SELECT);
     glInitNames();
     glPushName(7);
-    drawModelScene(true);
+    drawModelScene(4);
     glPopName();
     const GLint hits = glRenderMode(GL_RENDER);
     ASSERT_EQ(hits, 1);

@@ -55,13 +55,13 @@ protected:
         noteSceneButton(false);
     }
     std::vector<std::uint32_t> software() {
-        drawModelScene(true);
+        drawModelScene(4);
         return big.Pixels();
     }
     std::vector<std::uint32_t> opengl() {
         softwareSceneMinimum = LONG_MAX;
         modelListValid = 0;
-        drawModelScene(true);
+        drawModelScene(4);
         softwareSceneMinimum = 0;
         modelListValid = 0;
         return big.Pixels();
@@ -278,10 +278,10 @@ TEST_F(SoftwareScene, TheWayOfDrawingIsDecidedOnceForAModel) {
     loadModelView(MODEL_VIEWS[0], kSize);
     const std::vector<std::uint32_t> picture = software();
     softwareSceneMinimum = LONG_MAX;
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_EQ(big.Pixels(), picture) << "decided again within the same model";
     modelListValid = 0; // a new model
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_NE(big.Pixels(), picture) << "OpenGL's own picture for the new decision";
 }
 
@@ -294,7 +294,7 @@ TEST_F(SoftwareScene, ASelectionPassDrawsThePrimitivesThemselves) {
     GLuint hits[256];
     glSelectBuffer(256, hits);
     glRenderMode(GL_SELECT);
-    drawModelScene(true);
+    drawModelScene(4);
     EXPECT_GT(glRenderMode(GL_RENDER), 0) << "the primitives were drawn in the selection pass";
     loadModelView(MODEL_VIEWS[0], kSize);
     EXPECT_EQ(software(), picture);

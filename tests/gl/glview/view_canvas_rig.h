@@ -71,6 +71,6 @@ private:
         if (helpOverlayWanted())
             drawHelpOverlay();
         else
-            drawModelScene(true);
+            drawModelScene(4);
     }
 };

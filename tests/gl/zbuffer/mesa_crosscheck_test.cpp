@@ -45,7 +45,7 @@ std::vector<std::uint32_t> renderOurs(const SnapshotCamera& camera) {
     c2dClear();
     loadSnapshotCamera(camera);
     zbLight[0] = zbLight[1] = zbLight[2] = 0.0;
-    drawModelZbuffer(nullptr, false, true);
+    drawModelZbuffer(nullptr, false, 4);
     c2dKill(canvas);
     return image;
 }

@@ -92,7 +92,7 @@ struct Frame {
         c2dBackground(PICTURE_BACKGROUND);
         c2dActivate(previous);
         zbClearPicture(raster, false);
-        EXPECT_TRUE(drawModelZbuffer(raster, drawPrmViewFacets, leftOut, true, true));
+        EXPECT_TRUE(drawModelZbuffer(raster, drawPrmViewFacets, leftOut, true, 2));
         raster.canvas = nullptr;
         c2dKill(canvas);
     }

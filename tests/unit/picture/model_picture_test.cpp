@@ -27,7 +27,7 @@ protected:
         const double view[3] = {0.6, 1.0, -0.8};
         const SnapshotCamera camera = fitSnapshotCamera(boxMin, boxMax, view, true, 30.0, double(W) / H);
         std::vector<std::uint32_t> pixels(W * H);
-        EXPECT_EQ(renderModelPicture(camera, W, H, pixels.data(), true), 1);
+        EXPECT_EQ(renderModelPicture(camera, W, H, pixels.data(), 4), 1);
         return pixels;
     }
 };

@@ -1,6 +1,7 @@
 // Pictures drawn when the memory is nearly all taken (in a child process whose address space is bounded just
-// above what it holds, so that the test's own process keeps its memory): a raster, cells or a second thread
-// that cannot be had fail the picture, which says so, and the process goes on drawing what fits.
+// above what it holds, so that the test's own process keeps its memory): a raster or cells that cannot be had
+// fail the picture, which says so, helper threads that cannot be had only mean fewer threads, and the process
+// goes on drawing what fits.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,15 +61,15 @@ protected:
 };
 
 // No room for the raster's depth buffer of a large picture: the picture fails (its pixels are the caller's);
-// a small one afterwards is drawn, on one thread when no second can be started.
+// a small one afterwards is drawn, on fewer threads when no helper can be started.
 TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
     buildTown(2000);
     largePixels.assign(4000u * 4000u, 0);
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(24u << 20, [] {
         const bool largeFailed =
-            renderModelPicture(wholeModel(4000, 4000), 4000, 4000, largePixels.data(), true) == 0;
-        const bool smallDrawn = renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), true) == 1;
+            renderModelPicture(wholeModel(4000, 4000), 4000, 4000, largePixels.data(), 4) == 0;
+        const bool smallDrawn = renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 1;
         return largeFailed && smallDrawn;
     });
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: a picture did not fail or was not drawn";
@@ -79,7 +80,7 @@ TEST_F(PictureMemory, AModelWhoseCellsDoNotFitFailsThePicture) {
     buildTown(1000000);
     smallPixels.assign(64 * 48, 0);
     const int status = boundedChild(4u << 20, [] {
-        return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), true) == 0;
+        return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 0;
     });
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: the picture did not fail";
 }

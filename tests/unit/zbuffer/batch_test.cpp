@@ -137,7 +137,7 @@ TEST_F(Batches, DrawWhatDrawingAtOnceDrawsWithTheSameCalls) {
     c2dKill(canvas);
     open(10, 10);
     calls.clear();
-    zbBeginBatch(false);
+    zbBeginBatch(1);
     draw();
     EXPECT_TRUE(calls.empty()); // nothing yet
     zbEndBatch();
@@ -186,7 +186,7 @@ TEST_F(TinyRaster, BatchDropsAndMapsPolygonsAsDrawingAtOnceDoes) {
     c2dKill(canvas);
     open(23, 17);
     calls.clear();
-    zbBeginBatch(false);
+    zbBeginBatch(1);
     drawAll();
     zbEndBatch();
     EXPECT_EQ(calls, atOnceCalls);
@@ -208,7 +208,7 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
         polygon(0x0000FF, {{5, 30, -1e-9}, {25, 31, -1e-9}, {15, 45, -1e-9}}, 63); // barely nearer
     };
     for (const bool watched : {true, false}) {
-        for (const bool use : {true, false}) { // a second thread, or none
+        for (const int threads : {1, 2, 8}) {
             open(64, 48);
             if (!watched) c2dSetTrace(nullptr, nullptr);
             calls.clear();
@@ -222,12 +222,12 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
             open(64, 48);
             if (!watched) c2dSetTrace(nullptr, nullptr);
             calls.clear();
-            zbBeginBatch(use);
+            zbBeginBatch(threads);
             draw();
             zbEndBatch();
-            EXPECT_EQ(image, atOnceImage) << watched << use;
-            EXPECT_EQ(depths(), atOnceDepths) << watched << use;
-            EXPECT_EQ(calls, atOnceCalls) << watched << use;
+            EXPECT_EQ(image, atOnceImage) << watched << threads;
+            EXPECT_EQ(depths(), atOnceDepths) << watched << threads;
+            EXPECT_EQ(calls, atOnceCalls) << watched << threads;
             c2dKill(canvas);
             canvas = nullptr;
         }
@@ -236,8 +236,8 @@ TEST_F(TinyRaster, PolygonsBehindAWallAreLeftOutButNotThoseAtItsDepth) {
 
 TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
     open(10, 10);
-    zbBeginBatch(false);
-    zbBeginBatch(false);
+    zbBeginBatch(1);
+    zbBeginBatch(1);
     draw();
     zbEndBatch();
     EXPECT_EQ(depths(), std::vector<std::uint32_t>(100, 0u));
@@ -246,33 +246,45 @@ TEST_F(Batches, NestedBatchDrawsAtTheOutermostEnd) {
     zbEndBatch(); // no batch open: nothing happens
 }
 
+// On one thread, and on several with queues so short that helpers are scanning when the raster changes (its
+// depth buffer is then released under them unless they are settled first).
 TEST_F(Batches, BatchIsDroppedWhenTheRasterChangedBeforeItsEnd) {
-    open(10, 10);
-    zbBeginBatch(false);
-    draw();
-    prjWidth = prjHeight = 4; // smaller: the queued rows and columns no longer exist
-    ASSERT_EQ(zbInit(), 1);
-    zbEndBatch();
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(depths(), std::vector<std::uint32_t>(16, 0u));
+    for (const int threads : {1, 4}) {
+        open(10, 10);
+        if (threads > 1) c2dSetTrace(nullptr, nullptr); // watched, a batch uses one thread
+        zbSetBatchQueueLength(threads > 1 ? 1 : 0);
+        zbBeginBatch(threads);
+        for (int k = 0; k < 30; ++k)
+            draw();
+        prjWidth = prjHeight = 4; // smaller: the queued rows and columns no longer exist
+        ASSERT_EQ(zbInit(), 1);
+        draw();
+        zbEndBatch();
+        zbSetBatchQueueLength(0);
+        EXPECT_TRUE(calls.empty()) << threads;
+        EXPECT_EQ(depths(), std::vector<std::uint32_t>(16, 0u)) << threads;
+        c2dKill(canvas);
+        canvas = nullptr;
+    }
 }
 
-// A picture large enough for the clear to take a second thread, with one and with none; and a small one
+// A picture large enough for the clear to take helper threads, with them and with none; and a small one
 // inside an open batch.
 TEST_F(Batches, ClearPictureTakesTheBackgroundAndZeroesEveryDepth) {
     const struct {
         int width, height;
-        bool twoThreads;
+        int threads;
         bool inBatch;
-    } cases[] = {{1024, 512, true, false}, {1024, 512, false, false}, {10, 10, true, true}};
+    } cases[] = {
+        {1024, 512, 4, false}, {1024, 512, 1, false}, {1023, 517, ZB_ALL_THREADS, false}, {10, 10, 2, true}};
     for (const auto& c : cases) {
         open(c.width, c.height);
         c2dSetTrace(nullptr, nullptr);
         polygon(0xFF0000, {{0, 0, 0.2}, {9, 1, 0.2}, {5, 9, 0.2}}, 9);
         ASSERT_NE(depths(), std::vector<std::uint32_t>(image.size(), 0u));
-        if (c.inBatch) zbBeginBatch(c.twoThreads);
+        if (c.inBatch) zbBeginBatch(c.threads);
         c2dBackground(0x123456);
-        zbClearPicture(zbSnapshotRaster(), c.twoThreads);
+        zbClearPicture(zbSnapshotRaster(), c.threads);
         if (c.inBatch) zbEndBatch();
         EXPECT_EQ(image, std::vector<std::uint32_t>(image.size(), 0x123456u)) << c.width << "x" << c.height;
         EXPECT_EQ(depths(), std::vector<std::uint32_t>(image.size(), 0u)) << c.width << "x" << c.height;

@@ -40,18 +40,19 @@ Hashes hashesOf(const std::vector<std::uint32_t>& image, int width, int height,
             pictureHash(depth, static_cast<std::size_t>(width) * height)};
 }
 
-// The model list rendered as the snapshot does it, with a second thread wherever there is enough work
-// and with none: both pictures must be the same.
+// The model list rendered as the snapshot does it, on one thread and on several wherever there is enough
+// work: every picture must be the same.
 Hashes renderModel(const SnapshotCamera& camera, int width, int height) {
-    Hashes result[2];
-    for (int pass = 0; pass < 2; ++pass) {
+    const int threadCounts[] = {1, 2, 3, 8, ZB_ALL_THREADS};
+    Hashes result[5];
+    for (int pass = 0; pass < 5; ++pass) {
         std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
         ZbRaster raster;
-        EXPECT_EQ(renderModelPicture(raster, camera, width, height, image.data(), pass == 0), 1);
+        EXPECT_EQ(renderModelPicture(raster, camera, width, height, image.data(), threadCounts[pass]), 1);
         result[pass] = hashesOf(image, width, height, raster.depth);
+        EXPECT_TRUE(result[pass].image == result[0].image && result[pass].depth == result[0].depth)
+            << threadCounts[pass] << " threads draw another picture than one";
     }
-    EXPECT_TRUE(result[0].image == result[1].image && result[0].depth == result[1].depth)
-        << "one thread and two draw different pictures";
     return result[0];
 }
 
@@ -246,11 +247,15 @@ TEST_F(PictureHashes, PolygonSoup) {
         {26, 140000, 64, 48, {0xd771c119f2a086fcull, 0x25e34018333f56c0ull}},
     };
     for (const Case& c : cases) {
-        // at once; in a batch with a second thread; with none; with a second thread and queues so short
-        // that the threads meet often, in the middle of a queue
-        for (const int mode : {0, 1, 2, 3}) {
-            const bool batch = mode > 0, twoThreads = mode == 1 || mode == 3;
-            zbSetBatchQueueLength(mode == 3 ? 600 : 0);
+        // at once; in a batch on one thread and on several; on several with queues so short that the
+        // threads meet often, each band scanning queues that others are still gathering or scanning
+        const struct {
+            int threads;
+            std::size_t queueLength;
+        } modes[] = {{0, 0}, {1, 0}, {2, 0}, {5, 0}, {ZB_ALL_THREADS, 0}, {2, 600}, {ZB_ALL_THREADS, 97}};
+        for (const auto& mode : modes) {
+            const bool batch = mode.threads > 0;
+            zbSetBatchQueueLength(mode.queueLength);
             prjWidth = c.width;
             prjHeight = c.height;
             ASSERT_EQ(zbInit(), 1);
@@ -258,13 +263,14 @@ TEST_F(PictureHashes, PolygonSoup) {
             Canvas2D* canvas = c2dCreate(image.data(), c.width, c.height);
             Canvas2D* previous = c2dActivate(canvas);
             std::mt19937 rng(c.seed);
-            if (batch) zbBeginBatch(twoThreads);
+            if (batch) zbBeginBatch(mode.threads);
             drawPolygonSoup(rng, c.polygons);
             if (batch) zbEndBatch();
             c2dActivate(previous);
             c2dKill(canvas);
-            check("soup seed " + std::to_string(c.seed) + (batch ? " in a batch" : "") +
-                      (mode == 3 ? " of short queues" : ""),
+            check("soup seed " + std::to_string(c.seed) + (batch ? " in a batch" : "") + " on " +
+                      std::to_string(mode.threads) + " threads" +
+                      (mode.queueLength ? " of short queues" : ""),
                   hashesOf(image, c.width, c.height), c.expected);
         }
     }
@@ -320,7 +326,7 @@ TEST_F(PictureHashes, CanvasCallsWhileWatched) {
         std::uint64_t calls = FNV_OFFSET_BASIS;
         c2dSetTrace(hashCall, &calls);
         loadSnapshotCamera(pinnedCallsCamera(c.width, c.height));
-        drawModelZbuffer(nullptr, false, false);
+        drawModelZbuffer(nullptr, false, ZB_ALL_THREADS);
         c2dActivate(previous);
         c2dKill(canvas);
         EXPECT_EQ(calls, c.expected) << c.name << ": got 0x" << std::hex << calls << "ull";

@@ -1,7 +1,7 @@
-// Scanning queues of raster polygons: a scan told to stop leaves the rest of its queue, and that rest scanned
-// later, alone or followed by another queue and cut into slabs of rows, gives the picture and the depths of
-// scanning everything whole and in order.
-#include <atomic>
+// Scanning queues of raster polygons: bands of rows, each scanned over every queue in order, give the
+// picture and the depths of scanning everything whole and in order, with the blocks of polygons that miss a
+// band passed over.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -16,26 +16,21 @@ namespace {
 constexpr int kWidth = 64, kHeight = 48;
 
 // Random triangles and quadrilaterals, many overlapping, at depths from a few values so that equal depths
-// meet (where the later polygon wins).
-void fillQueue(PolygonQueue& queue, unsigned seed, int polygons) {
+// meet (where the later polygon wins). Local: small ones whose rows climb from the bottom to the top along
+// the queue, as a model's neighbouring solids come, so that most blocks of the queue miss most bands.
+void fillQueue(PolygonQueue& queue, unsigned seed, int polygons, bool local = false) {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> column(0, kWidth - 1), row(0, kHeight - 1), corners(3, 4);
+    std::uniform_int_distribution<int> column(0, kWidth - 1), row(0, kHeight - 1), corners(3, 4), near(-3, 3);
     std::uniform_int_distribution<std::uint32_t> depth(1, 6);
     for (int i = 0; i < polygons; ++i) {
         ZbRasterVertex v[4];
-        const int count = corners(rng);
+        const int count = corners(rng), x = column(rng), y = i * kHeight / polygons;
         for (int k = 0; k < count; ++k)
-            v[k] = {column(rng), row(rng), depth(rng) * 1000000u};
+            v[k] = local ? ZbRasterVertex{std::clamp(x + near(rng), 0, kWidth - 1),
+                                          std::clamp(y + near(rng), 0, kHeight - 1), depth(rng) * 1000000u}
+                         : ZbRasterVertex{column(rng), row(rng), depth(rng) * 1000000u};
         queue.add(static_cast<long>(rng() & 0xFFFFFF), v, count);
     }
-}
-
-// The part of the queue from polygon entry on.
-ZbQueuePart partFrom(const PolygonQueue& queue, std::size_t entry) {
-    ZbQueuePart part{&queue, entry, 0};
-    for (const PolygonQueue::Entry* e = queue.begin(); e < queue.begin() + entry; ++e)
-        part.vertex += static_cast<std::size_t>(e->count);
-    return part;
 }
 
 struct Picture {
@@ -46,77 +41,46 @@ struct Picture {
 
     Picture() { tiles.reset(kWidth, kHeight); }
     ZbScanTarget target() { return {depth.data(), kWidth, kHeight, image.data(), kWidth, kHeight, &tiles}; }
-    ZbQueuePart scan(const ZbQueuePart& part, int lo = 0, int hi = kHeight - 1,
-                     const std::atomic<bool>* stop = nullptr) {
-        return zbScanQueue(part, target(), lo, hi, scratch, stop);
+    void scan(const PolygonQueue& queue, int lo = 0, int hi = kHeight - 1) {
+        zbScanQueue(queue, target(), lo, hi, scratch);
     }
 };
 
 class QueueScan : public ::testing::Test {
 protected:
     void SetUp() override {
-        fillQueue(first, 7, 1500);
-        fillQueue(second, 8, 700);
-        whole.scan({&first});
-        whole.scan({&second});
+        fillQueue(queues[0], 7, 1500);
+        fillQueue(queues[1], 8, 3000, true);
+        fillQueue(queues[2], 9, 700);
+        for (const PolygonQueue& q : queues)
+            whole.scan(q);
     }
 
-    PolygonQueue first, second;
-    Picture whole; // both queues scanned whole, one after the other
+    PolygonQueue queues[3];
+    Picture whole; // the queues scanned whole, one after the other
 };
 
-TEST_F(QueueScan, AScanToldToStopBeforeItBeginsLeavesEverythingAndDrawsNothing) {
-    Picture p;
-    const std::atomic<bool> stop{true};
-    const ZbQueuePart left = p.scan(partFrom(first, 300), 0, kHeight - 1, &stop);
-    EXPECT_EQ(left.entry, 300u);
-    EXPECT_EQ(left.vertex, partFrom(first, 300).vertex);
-    EXPECT_EQ(p.image, Picture().image);
-    EXPECT_EQ(p.depth, Picture().depth);
-}
-
-TEST_F(QueueScan, AScanNotToldToStopLeavesNothing) {
-    Picture p;
-    const std::atomic<bool> stop{false};
-    const ZbQueuePart left = p.scan({&first}, 0, kHeight - 1, &stop);
-    EXPECT_TRUE(left.empty());
-    EXPECT_EQ(left.vertex, partFrom(first, first.size()).vertex);
-}
-
-// The queue's first polygons scanned whole (as by a helper stopped there), then the rest of it and the
-// second queue in slabs, each slab taking the two parts in order.
-TEST_F(QueueScan, TheRestOfAQueueAndTheNextInSlabsFinishThePictureOfWholeScans) {
-    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{1}, std::size_t{256}, std::size_t{777},
-                                     first.size() - 1, first.size()}) {
-        PolygonQueue before;
-        const ZbRasterVertex* v = first.vertices();
-        for (const PolygonQueue::Entry* e = first.begin(); e < first.begin() + stopAt; v += e++->count)
-            before.add(static_cast<long>(e->color), v, e->count);
-        Picture p;
-        p.scan({&before});
-        const ZbQueuePart parts[2] = {partFrom(first, stopAt), {&second}};
-        int bounds[9];
-        const int slabs = zbSplitRows(parts, 2, kHeight, 1, 8, bounds);
-        ASSERT_GT(slabs, 1) << "stopped at " << stopAt;
-        ASSERT_EQ(bounds[0], 0);
-        ASSERT_EQ(bounds[slabs], kHeight);
-        for (int k = 0; k < slabs; ++k) {
-            ASSERT_LT(bounds[k], bounds[k + 1]);
-            ASSERT_EQ(bounds[k] % DepthTiles::TILE_ROWS, 0);
-            for (const ZbQueuePart& part : parts)
-                p.scan(part, bounds[k], bounds[k + 1] - 1);
+TEST_F(QueueScan, BandsScannedOneAfterTheOtherGiveThePictureOfWholeScans) {
+    std::vector<int> everyTileRow; // bounds: band k is rows bounds[k] .. bounds[k + 1] - 1
+    for (int y = 0; y < kHeight; y += DepthTiles::TILE_ROWS)
+        everyTileRow.push_back(y);
+    everyTileRow.push_back(kHeight);
+    const std::vector<int> cuts[] = {
+        {0, kHeight}, {0, 8, kHeight},        {0, 24, 40, kHeight},
+        everyTileRow, {0, 5, 6, 29, kHeight}, // bands off the tile rows, which scan without the tiles
+    };
+    for (const std::vector<int>& bounds : cuts) {
+        for (const bool topFirst : {false, true}) { // bands are independent: any order gives the picture
+            Picture p;
+            for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
+                const std::size_t band = topFirst ? bounds.size() - 2 - k : k;
+                for (const PolygonQueue& q : queues)
+                    p.scan(q, bounds[band], bounds[band + 1] - 1);
+            }
+            EXPECT_EQ(p.image, whole.image) << bounds.size() - 1 << " bands, top first " << topFirst;
+            EXPECT_EQ(p.depth, whole.depth) << bounds.size() - 1 << " bands, top first " << topFirst;
         }
-        EXPECT_EQ(p.image, whole.image) << "stopped at " << stopAt;
-        EXPECT_EQ(p.depth, whole.depth) << "stopped at " << stopAt;
     }
-}
-
-TEST_F(QueueScan, TooLittleWorkIsOneSlabOfAllRows) {
-    const ZbQueuePart parts[1] = {partFrom(first, first.size() - 2)};
-    int bounds[9];
-    ASSERT_EQ(zbSplitRows(parts, 1, kHeight, 1000000, 8, bounds), 1);
-    EXPECT_EQ(bounds[0], 0);
-    EXPECT_EQ(bounds[1], kHeight);
 }
 
 } // namespace
@@ -143,7 +107,7 @@ TEST(QueueScanSubpixel, APolygonWhoseOnlyRowBeginsATileRowIsNotTakenForHidden) {
                                     {20 * kOne, 16 * kOne + kOne / 2, far}};
     queue.add(0x112233, fill, 4, kBits);
     queue.add(0x445566, thin, 4, kBits);
-    zbScanQueue({&queue}, target, 0, kHeight - 1, picture.scratch);
+    zbScanQueue(queue, target, 0, kHeight - 1, picture.scratch);
     EXPECT_EQ(picture.image[16 * kWidth + 25], 0x445566u);
     EXPECT_EQ(picture.depth[16 * kWidth + 25], far);
     EXPECT_EQ(picture.image[15 * kWidth + 25], 0x112233u);
