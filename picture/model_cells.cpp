@@ -89,6 +89,8 @@ std::uint32_t cellAt(double x, double y) {
 void make() {
     cells.made = false; // until it is done
     cells.order.clear();
+    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
+    cells.order.reserve(static_cast<std::size_t>(modelLength()));
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
@@ -221,6 +223,7 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
         for (std::size_t c = 0; c < cells.boxes.size(); ++c)
             shown += cells.shows[c] == kPrimitives ? cells.counts[c] : 0;
         const std::size_t n = shown > 0 ? cells.order.size() : 0;
+        prims.reserve(shown); // at once: as many as may be listed
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = backToFront ? n - 1 - k : k;
             Prm* p = cells.order[i];
