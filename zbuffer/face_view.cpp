@@ -30,7 +30,7 @@ constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel 
 // The largest radius in pixels at which a polygon of 4, 8 and 16 sides strays less than 1/8 of a pixel
 // from its circle (r (1 - cos(pi / n)) < 1/8); half a pixel is four times as much.
 constexpr double kStillLimit[3] = {0.426776695296637, 1.642133898068011, 6.505429307488585};
-constexpr double kCoarseStray = 4.0; // times the still frames' 1/8 of a pixel
+constexpr double kCoarseStray = 2.0; // times the still frames' 1/8 of a pixel
 
 // min(255, c), NaN giving 255 (std::fmin's answer, without its call).
 inline double atMost255(double c) {

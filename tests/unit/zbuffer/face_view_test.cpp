@@ -61,16 +61,16 @@ protected:
 
 TEST_F(FaceView, ACircleGetsTheFewestSidesThatKeepItsOutline) {
     // a polygon of n sides inscribed in radius r strays r (1 - cos(pi / n)) from the circle: still frames
-    // allow 1/8 pixel, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16; coarse ones 1/2, four
-    // times as far
+    // allow 1/8 pixel, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16; coarse ones 1/4, twice
+    // as far
     const struct {
         double pixels;
         bool coarse;
         int sides;
     } cases[] = {{0.0, false, 4},   {0.42, false, 4},  {0.43, false, 8},     {1.64, false, 8},
                  {1.65, false, 16}, {6.5, false, 16},  {6.51, false, 32},    {NAN, false, 32},
-                 {1.7, true, 4},    {1.71, true, 8},   {6.56, true, 8},      {6.57, true, 16},
-                 {26.0, true, 16},  {26.03, true, 32}, {HUGE_VAL, true, 32}, {NAN, true, 32}};
+                 {0.85, true, 4},   {0.86, true, 8},   {3.28, true, 8},      {3.29, true, 16},
+                 {13.0, true, 16},  {13.02, true, 32}, {HUGE_VAL, true, 32}, {NAN, true, 32}};
     for (const auto& c : cases)
         EXPECT_EQ(zbCircleSides(c.pixels, c.coarse), c.sides)
             << c.pixels << (c.coarse ? " coarse" : " still");
