@@ -139,7 +139,7 @@ void drawCircle(ZbRaster& r, const Circ& c) {
     // sides: Pk high, Pk low, P(k+1) low, P(k+1) high
     if (!zbCornersMayShow(r, set, LOW, 2 * n)) return;
     for (int k = 0; k < n; ++k) {
-        const int j = (k + 1) % n;
+        const int j = k + 1 < n ? k + 1 : 0;
         const int corners[4] = {HIGH + k, LOW + k, LOW + j, HIGH + j};
         if (!zbFacetMayShow(r, set, corners, 4)) continue;
         double normal[3] = {(rim[k][0] + rim[j][0]) / 2 - c.cx, (rim[k][1] + rim[j][1]) / 2 - c.cy, 0.0};

@@ -146,6 +146,30 @@ TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
         << "the snapshot's own";
 }
 
+// A level face (normal (0, 0, 1) or (0, 0, -1)) is lit from what the camera worked out once; a normal twice as
+// long is lit the long way, with the same rounding (doubling is exact): the two must be equal to the bit.
+TEST_F(FaceView, ALevelFaceIsLitAsAnyNormalIsUnderATurnedCamera) {
+    const double c = std::cos(0.6), s = std::sin(0.6), ct = std::cos(-1.1), st = std::sin(-1.1);
+    const Matrix turned = {{c, s * ct, s * st, 0, -s, c * ct, c * st, 0, 0, -st, ct, 0, 0, 0, -5, 1}};
+    Matrix stretched = turned;
+    for (int k = 0; k < 3; ++k)
+        stretched.m[k] *= 1.7; // the first column: x stretched before the turn
+    Matrix mirrored = turned;
+    for (int k = 4; k < 7; ++k)
+        mirrored.m[k] = -mirrored.m[k];
+    const Matrix cameras[] = {turned, stretched, mirrored, scaled(0.3)};
+    for (const Matrix& camera : cameras) {
+        use(camera, ortho(10.0));
+        for (double z : {1.0, -1.0})
+            for (bool front : {true, false}) {
+                const double level[3] = {0, 0, z}, twice[3] = {0, 0, 2 * z};
+                EXPECT_EQ(zbLightFactor(zbSnapshotRaster(), level, front),
+                          zbLightFactor(zbSnapshotRaster(), twice, front))
+                    << "camera " << &camera - cameras << ", z " << z << (front ? ", front" : ", back");
+            }
+    }
+}
+
 TEST_F(FaceView, HiddenFacesOfASolidAreThoseTurnedAwayFromTheEye) {
     use(translated(0, 0, -10), frustum(1.0, 100.0)); // the eye at (0, 0, 10)
     const double up[3] = {0, 0, 1}, side[3] = {1, 0, 0};
