@@ -25,27 +25,6 @@ static_assert(2 * N + 2 <= ZB_MAX_CORNERS, "a circle's corners fit a corner set"
 // is clockwise.
 constexpr int BOTTOM_WINDING = -1, TOP_WINDING = 1, SIDE_WINDING = 1;
 
-// A regular polygon of n sides inscribed in radius r has area n r^2 sin(2 pi / n) / 2: the factor that gives
-// n sides the area of 32.
-double scaleToArea(int sides) {
-    const double area32 = N * std::sin(CIRCLE_STEP); // twice the area, as below
-    return std::sqrt(area32 / (sides * std::sin(2.0 * 3.14159265358979323846 / sides)));
-}
-
-// The factor for 4, 8, 16 and 32 sides, worked out once.
-double equalAreaScale(int sides) {
-    static const double scale[4] = {scaleToArea(4), scaleToArea(8), scaleToArea(16), 1.0};
-    return scale[sides == 4 ? 0 : sides == 8 ? 1 : sides == 16 ? 2 : 3];
-}
-
-// The rim of `sides` points: every (32 / sides)-th of the 32, scaled about the centre to keep the area.
-void sideRim(const Circ& c, int sides, double rim[N][2]) {
-    if (sides == N)
-        circleRim(c.cx, c.cy, c.radius, rim);
-    else
-        circleRimEvery(c.cx, c.cy, equalAreaScale(sides) * c.radius, N / sides, rim);
-}
-
 struct Disc {
     int ring, sides; // corner indices
     double normal[3], point[3];
@@ -135,7 +114,7 @@ void drawCircle(ZbRaster& r, const Circ& c) {
         zbCircleSides(zbProjectedRadius(r, c.cx, c.cy, 0.5 * h, c.radius, 0.5 * h), zbCoarseFrame(r));
     const int HIGH = n + 1;
     double rim[N][2];
-    sideRim(c, n, rim);
+    circleSideRim(c.cx, c.cy, c.radius, n, rim);
     // the rims in one go: the bottom's, then (height not 0) the top's; the centres are not needed
     const int projected = h != 0.0 ? 2 * n : n;
     double x[2 * N + 2], y[2 * N + 2], z[2 * N + 2];
@@ -160,7 +139,7 @@ void drawCircle(ZbRaster& r, const Circ& c) {
     // sides: Pk high, Pk low, P(k+1) low, P(k+1) high
     if (!zbCornersMayShow(r, set, LOW, 2 * n)) return;
     for (int k = 0; k < n; ++k) {
-        const int j = (k + 1) % n;
+        const int j = k + 1 < n ? k + 1 : 0;
         const int corners[4] = {HIGH + k, LOW + k, LOW + j, HIGH + j};
         if (!zbFacetMayShow(r, set, corners, 4)) continue;
         double normal[3] = {(rim[k][0] + rim[j][0]) / 2 - c.cx, (rim[k][1] + rim[j][1]) / 2 - c.cy, 0.0};

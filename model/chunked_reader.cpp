@@ -182,9 +182,15 @@ void parseSteps(TextScanner& in, long long begin, ChunkParse& out) {
             if (!in.readFailed()) out.status = ChunkParse::Whole;
             return;
         }
+        const char* keyword;
         size_t length;
-        if (in.readWord(word, sizeof word, length) != 1) return;
-        step.command = commandOf(word, length);
+        if (in.readShortWord(keyword, length)) {
+            step.command = commandOf(keyword, length);
+        } else if (in.readWord(word, sizeof word, length) == 1) {
+            step.command = commandOf(word, length);
+        } else {
+            return;
+        }
         switch (step.command) {
         case Command::None:
             continue;

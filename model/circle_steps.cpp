@@ -35,3 +35,19 @@ int circleRimEvery(double cx, double cy, double r, int step, double rim[][2]) {
     }
     return count;
 }
+
+double circleAreaScale(int sides) {
+    static const auto scaleTo = [](int n) {
+        const double area32 = CIRCLE_SEGMENTS * std::sin(CIRCLE_STEP); // twice the area, as below
+        return std::sqrt(area32 / (n * std::sin(2.0 * 3.14159265358979323846 / n)));
+    };
+    static const double scale[3] = {scaleTo(4), scaleTo(8), scaleTo(16)};
+    return sides == 4 ? scale[0] : sides == 8 ? scale[1] : sides == 16 ? scale[2] : 1.0;
+}
+
+void circleSideRim(double cx, double cy, double r, int sides, double rim[][2]) {
+    if (sides == CIRCLE_SEGMENTS)
+        circleRimEvery(cx, cy, r, 1, rim);
+    else
+        circleRimEvery(cx, cy, circleAreaScale(sides) * r, CIRCLE_SEGMENTS / sides, rim);
+}

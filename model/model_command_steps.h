@@ -69,8 +69,13 @@ inline bool readOperands(TextScanner& in, int kind, ModelStep& step) {
         // a complete read gives 3 conversions for a circle, 2 (the last pair) for a quadrilateral
         return kind == PRM_CIRCLE ? Circ::scanGeom(in, step.v) == 3 : Quad::scanGeom(in, step.v) == 2;
     case Command::SetColor: {
-        char name[32];
+        const char* word;
         size_t length;
+        if (in.readShortWord(word, length)) { // where it lies in the scanner's block
+            step.color = colorByName(word, length);
+            return true;
+        }
+        char name[32];
         if (in.readWord(name, sizeof name, length) != 1) return false;
         step.color = length < sizeof name ? colorByName(name, length) : 0; // cut: no name
         return true;

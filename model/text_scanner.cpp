@@ -228,15 +228,11 @@ int TextScanner::skipPast(int target) {
 int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     if (peekNonSpace() == EOF) return EOF;
     // A short word that ends inside the block (the pad bytes are no white space), in one fixed-size move.
-    if (size > 16) {
-        const size_t n = shortWord(p_);
-        if (n < 16) {
-            std::memcpy(buf, p_, 16);
-            buf[n] = '\0';
-            length = n;
-            p_ += n;
-            return 1;
-        }
+    const char* word;
+    if (size > 16 && readShortWord(word, length)) {
+        std::memcpy(buf, word, 16);
+        buf[length] = '\0';
+        return 1;
     }
     size_t n = 0;
     for (;;) {
@@ -252,6 +248,16 @@ int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     buf[std::min(n, size - 1)] = '\0';
     length = n;
     return 1;
+}
+
+bool TextScanner::readShortWord(const char*& word, size_t& length) {
+    if (peekNonSpace() == EOF) return false;
+    const size_t n = shortWord(p_);
+    if (n >= 16) return false;
+    word = p_;
+    length = n;
+    p_ += n;
+    return true;
 }
 
 int TextScanner::readInt(int& value) {

@@ -48,6 +48,10 @@ public:
     // "%s" into buf (size > 0 characters, so at most size - 1 kept and a terminating 0); a longer word is
     // read whole and cut. length gets the whole word's length. 1, or EOF when the stream ends before a word.
     int readWord(char* buf, size_t size, size_t& length);
+    // "%s" of a word of fewer than 16 characters that ends inside the buffered block, read where it lies: true,
+    // word pointing at it (until the next conversion) and its length. Otherwise false, with only white space
+    // taken: readWord then reads the word.
+    bool readShortWord(const char*& word, size_t& length);
     // "%d": 1 and the value, 0 when no number stands there, EOF when the stream ends first.
     int readInt(int& value);
     // "%lg": 1 and the finite value, 0 when no number or no finite number stands there, EOF at the end.

@@ -8,6 +8,7 @@
 #include "model/model_list.h"
 #include "model/model_walk.h"
 #include "model/prm.h"
+#include "picture/cell_rays.h"
 
 namespace {
 
@@ -31,11 +32,19 @@ struct Cells {
     std::vector<Prm*> order;           // the model list, front to back
     std::vector<std::uint32_t> cellOf; // each primitive's cell, by its place in order
     std::vector<Box> boxes;            // the cells' boxes; the last cell always shows
-    std::vector<char> shows;           // per cell, for the current picture
+    std::vector<std::uint32_t> counts; // the cells' primitives
+    std::vector<char> shows;           // per cell, for the current picture: how it shows (Shown)
     std::vector<Prm*> changed;         // heights changed since the last picture
+    std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
+    RayBins bins;                      // for the rays, made when first wanted
+    bool binsMade = false;
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
 };
+
+enum Shown : char { kOut, kPrimitives, kRays };
+// A cell whose box covers at most this many pixels across, on the screen, is drawn by rays where it may be.
+constexpr double kRayPixels = 24.0;
 
 Cells cells;
 
@@ -80,6 +89,8 @@ std::uint32_t cellAt(double x, double y) {
 void make() {
     cells.made = false; // until it is done
     cells.order.clear();
+    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
+    cells.order.reserve(static_cast<std::size_t>(modelLength()));
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
@@ -95,13 +106,18 @@ void make() {
     const std::uint32_t always = static_cast<std::uint32_t>(cells.columns * cells.rows);
     const Box empty{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     cells.boxes.assign(always + 1, empty);
-    cells.shows.assign(always + 1, 1);
+    cells.shows.assign(always + 1, kPrimitives);
+    cells.castable.clear();
+    cells.bins = RayBins{};
+    cells.binsMade = false;
+    cells.counts.assign(always + 1, 0);
     cells.cellOf.resize(cells.order.size());
     for (std::size_t i = 0; i < cells.order.size(); ++i) {
         double lo[3], hi[3];
         const bool finite = solidBox(*cells.order[i], lo, hi);
         const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
         cells.cellOf[i] = cell;
+        ++cells.counts[cell];
         if (finite) cells.boxes[cell].take(lo, hi);
     }
     cells.head = modelHead;
@@ -109,12 +125,20 @@ void make() {
     cells.made = true;
 }
 
-// Whether some corner of the box lies on the inner side of every side of the view volume it is tested
-// against; a box with no primitive, or one beyond a side of it, is out.
-bool reached(const double* m, const Box& b) {
-    if (b.lo[0] > b.hi[0]) return false; // empty
-    int outside = 0x3F;                  // sides all the corners lie beyond, so far
-    for (int i = 0; i < 8 && outside; ++i) {
+// Where the corners of a cell's box fall in NDC x and y.
+struct ScreenBox {
+    double xlo = HUGE_VAL, xhi = -HUGE_VAL, ylo = HUGE_VAL, yhi = -HUGE_VAL;
+};
+
+// How a cell of that box shows: out when it holds no primitive or all its corners lie beyond one side of
+// the view volume; where rays are asked for, by rays when every corner lies inside the view volume and the
+// corners span at most kRayPixels columns and rows of the raster (on the screen within `screen`); else
+// from its primitives.
+Shown reached(const ZbRaster& r, const Box& b, bool rays, ScreenBox& screen) {
+    if (b.lo[0] > b.hi[0]) return kOut; // empty
+    const double* m = r.matrix;
+    int outside = 0x3F, reaching = 0; // sides all the corners lie beyond, and that some corner lies beyond
+    for (int i = 0; i < 8 && (outside || rays); ++i) {
         const double x = i & 1 ? b.hi[0] : b.lo[0], y = i & 2 ? b.hi[1] : b.lo[1],
                      z = i & 4 ? b.hi[2] : b.lo[2];
         const double cx = m[0] * x + m[1] * y + m[2] * z + m[3];
@@ -124,8 +148,17 @@ bool reached(const double* m, const Box& b) {
         const int beyond = (cx < -w) | (cx > w) << 1 | (cy < -w) << 2 | (cy > w) << 3 | (cz < -w) << 4 |
                            (cz > w) << 5; // a NaN is beyond none
         outside &= beyond;
+        reaching |= beyond | !(w > 0.0) << 6;
+        screen.xlo = std::fmin(screen.xlo, cx / w);
+        screen.xhi = std::fmax(screen.xhi, cx / w);
+        screen.ylo = std::fmin(screen.ylo, cy / w);
+        screen.yhi = std::fmax(screen.yhi, cy / w);
     }
-    return outside == 0;
+    if (outside != 0) return kOut;
+    if (!rays || reaching != 0) return kPrimitives;
+    const bool small = (screen.xhi - screen.xlo) * 0.5 * r.width <= kRayPixels &&
+                       (screen.yhi - screen.ylo) * 0.5 * r.height <= kRayPixels;
+    return small ? kRays : kPrimitives; // a NaN is not small
 }
 
 // The heights changed since the cells were made or last looked at, each taken into its cell's box (the cell
@@ -148,25 +181,63 @@ void bringUpToDate() {
     takeHeightChanges(cells.revision, cells.changed);
 }
 
+// Which cells show, and how; rays draw only cells that may be (the bins made for them when first wanted),
+// never the one holding leftOut. The rays' pixels and heights go into `rays`.
+void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
+    const std::size_t last = cells.boxes.size() - 1;
+    if (rays && !cells.binsMade) {
+        makeRayBins(cells.order, cells.cellOf, last, cells.x0, cells.y0, cells.columns * cells.cellWidth,
+                    cells.rows * cells.cellHeight, cells.bins, cells.castable);
+        cells.binsMade = true;
+    }
+    double lo[3], hi[3];
+    const std::size_t held = rays && leftOut && solidBox(*leftOut, lo, hi)
+                                 ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
+                                 : last;
+    if (rays) {
+        rays->mask.assign(static_cast<std::size_t>(r.width) * r.height, 0);
+        rays->zlo = HUGE_VAL;
+        rays->zhi = -HUGE_VAL;
+    }
+    for (std::size_t c = 0; c < last; ++c) {
+        ScreenBox screen;
+        const bool castable = rays && cells.castable[c] && c != held;
+        Shown shown = reached(r, cells.boxes[c], castable, screen);
+        cells.shows[c] = shown;
+        if (shown != kRays) continue;
+        markRays(r, *rays, screen.xlo, screen.xhi, screen.ylo, screen.yhi);
+        rays->zlo = std::fmin(rays->zlo, cells.boxes[c].lo[2]);
+        rays->zhi = std::fmax(rays->zhi, cells.boxes[c].hi[2]);
+    }
+}
+
 } // namespace
 
-bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
+                      RayPass* rays) {
     try {
         bringUpToDate();
-        const std::size_t last = cells.boxes.size() - 1;
-        for (std::size_t c = 0; c < last; ++c)
-            cells.shows[c] = reached(r.matrix, cells.boxes[c]);
+        markCells(r, leftOut, rays);
         prims.clear();
-        const std::size_t n = cells.order.size();
+        std::size_t shown = 0; // primitives of the cells drawn from them
+        for (std::size_t c = 0; c < cells.boxes.size(); ++c)
+            shown += cells.shows[c] == kPrimitives ? cells.counts[c] : 0;
+        const std::size_t n = shown > 0 ? cells.order.size() : 0;
+        prims.reserve(shown); // at once: as many as may be listed
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = backToFront ? n - 1 - k : k;
             Prm* p = cells.order[i];
-            if (cells.shows[cells.cellOf[i]] && p != leftOut) prims.push_back(p);
+            if (cells.shows[cells.cellOf[i]] == kPrimitives && p != leftOut) prims.push_back(p);
         }
         return true;
     } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
         cells = Cells{};
         prims = {};
+        if (rays) *rays = RayPass{};
         return false;
     }
+}
+
+void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads) {
+    if (rays.zlo <= rays.zhi) castRays(r, rays, cells.bins, cells.order, leftOut, threads);
 }

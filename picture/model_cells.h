@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "picture/cell_rays.h"
 #include "zbuffer/raster.h"
 
 class Prm;
@@ -23,4 +24,11 @@ class Prm;
 // The primitives of the model, but leftOut (null: none), that the raster's view volume may reach, in list
 // order (backToFront: from the back of the list to its front), into prims (its storage is reused). False
 // (and prims empty) when there is no memory for the cells or the list.
-bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims);
+//
+// With rays (for the frames drawn while a mouse button is held), a cell wholly inside the view volume whose
+// box covers a few pixels on the screen is left out of prims, and its pixels and heights marked in rays
+// instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never is.
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
+                      RayPass* rays = nullptr);
+// The cells marked in rays, drawn by one ray a pixel, leftOut left out, on up to threads threads.
+void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads);

@@ -11,16 +11,19 @@
 #include "picture/model_cells.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/box_reach.h"
+#include "zbuffer/face_view.h"
 #include "zbuffer/polygon_observer.h"
 #include "zbuffer/prm_facets.h"
 
 namespace {
 
-// The picture being drawn: its raster and faceting, and its primitives in order (kept between pictures).
+// The picture being drawn: its raster and faceting, its primitives in order and, in a coarse frame, what the
+// rays draw (kept between pictures).
 struct Drawing {
     ZbRaster* raster = nullptr;
     PrmFaceting faceting = nullptr;
     std::vector<Prm*> prims;
+    RayPass rays;
 };
 
 Drawing drawing;
@@ -64,10 +67,14 @@ void prmFacetBox(const Prm& p, double lo[3], double hi[3]) {
 }
 
 bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads) {
-    if (!primitivesInView(r, leftOut, backToFront, drawing.prims)) return false;
+    RayPass* rays = zbCoarseFrame(r) ? &drawing.rays : nullptr;
+    if (!primitivesInView(r, leftOut, backToFront, drawing.prims, rays)) return false;
     drawing.raster = &r;
     drawing.faceting = faceting;
-    return drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
+    const bool drawn =
+        drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
+    if (rays) drawCellRays(r, *rays, leftOut, threads);
+    return drawn;
 }
 
 bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads) {

@@ -30,7 +30,12 @@ constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel 
 // The largest radius in pixels at which a polygon of 4, 8 and 16 sides strays less than 1/8 of a pixel
 // from its circle (r (1 - cos(pi / n)) < 1/8); half a pixel is four times as much.
 constexpr double kStillLimit[3] = {0.426776695296637, 1.642133898068011, 6.505429307488585};
-constexpr double kCoarseStray = 4.0; // times the still frames' 1/8 of a pixel
+constexpr double kCoarseStray = 2.0; // times the still frames' 1/8 of a pixel
+
+// min(255, c), NaN giving 255 (std::fmin's answer, without its call).
+inline double atMost255(double c) {
+    return c < 255.0 ? c : 255.0;
+}
 
 double dot3(const double a[3], const double b[3]) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -41,6 +46,17 @@ double towardsEye(const ZbViewRules& rules, const double v[3], const double poin
     const double* e = rules.eye;
     return v[0] * (e[0] - e[3] * point[0]) + v[1] * (e[1] - e[3] * point[1]) +
            v[2] * (e[2] - e[3] * point[2]);
+}
+
+// The eye-space normal R^-T n made unit, as GL_NORMALIZE does: its z, n . L, over its length (0 for a normal
+// of length 0). That of (0, 0, -1) is exactly minus that of (0, 0, 1).
+double facingOf(const double inverse[9], const double normal[3]) {
+    const double* r = inverse;
+    double eyeNormal[3];
+    for (int j = 0; j < 3; ++j)
+        eyeNormal[j] = r[j] * normal[0] + r[3 + j] * normal[1] + r[6 + j] * normal[2];
+    const double length = std::sqrt(dot3(eyeNormal, eyeNormal));
+    return length > 0.0 ? eyeNormal[2] / length : 0.0;
 }
 
 // Column-major 4x4 product a * b.
@@ -113,6 +129,8 @@ bool zbUseViewRules(ZbRaster& r, const double modelview[16], const double projec
     for (int k = 0; k < 9; ++k)
         rules.inverse[k] = inv[k];
     rules.mirror = det < 0.0 ? -1.0 : 1.0;
+    const double up[3] = {0.0, 0.0, 1.0};
+    rules.upFacing = facingOf(rules.inverse, up);
     setEye(rules, modelview, inv, projection[11] != 0.0); // a perspective matrix has -1 there
     setMatrix(r.matrix, modelview, projection, width, height);
     const double* m = r.matrix;
@@ -136,15 +154,11 @@ bool zbFrontFacing(const ZbRaster& r, const double normal[3], const double point
     return winding * r.view.mirror * towardsEye(r.view, normal, point) > 0.0;
 }
 
-// The eye-space normal R^-T n is made unit, as GL_NORMALIZE does: its z, n . L, over its length.
+// A level face's facing is worked out once for the camera.
 double zbLightFactor(const ZbRaster& ras, const double normal[3], bool front) {
     const ZbViewRules& rules = ras.view;
-    const double* r = rules.inverse;
-    double eyeNormal[3];
-    for (int j = 0; j < 3; ++j)
-        eyeNormal[j] = r[j] * normal[0] + r[3 + j] * normal[1] + r[6 + j] * normal[2];
-    const double length = std::sqrt(dot3(eyeNormal, eyeNormal));
-    const double facing = length > 0.0 ? eyeNormal[2] / length : 0.0;
+    const bool level = normal[0] == 0.0 && normal[1] == 0.0 && (normal[2] == 1.0 || normal[2] == -1.0);
+    const double facing = level ? normal[2] * rules.upFacing : facingOf(rules.inverse, normal);
     const double lit = front ? facing : -facing;
     return rules.lighting.ambient + rules.lighting.diffuse * (lit > 0.0 ? lit : 0.0);
 }
@@ -153,7 +167,7 @@ long zbBlendLit(long color, double k0, double k1, double t) {
     long shade = 0;
     for (int shift = 16; shift >= 0; shift -= 8) {
         const double byte = (color >> shift) & 0xFF;
-        const double c0 = std::fmin(255.0, byte * k0), c1 = std::fmin(255.0, byte * k1); // NaN: 255
+        const double c0 = atMost255(byte * k0), c1 = atMost255(byte * k1);
         const double c = c0 + t * (c1 - c0);
         shade |= (c > 0.0 ? static_cast<long>(c + 0.5) : 0) << shift;
     }
@@ -192,8 +206,8 @@ double zbProjectedRadius(const ZbRaster& ras, double cx, double cy, double cz, d
     for (int axis = 0; axis < 2; ++axis) {
         const double spread = rules.along[axis] + rules.depth;
         const double rim = 1.0 + spread * rise;
-        pixels =
-            std::fmax(pixels, (rules.along[axis] + rim * rules.depth) * perDepth * rules.pixelsPerUnit[axis]);
+        const double across = (rules.along[axis] + rim * rules.depth) * perDepth * rules.pixelsPerUnit[axis];
+        pixels = across > pixels ? across : pixels; // a NaN is left out
     }
     return pixels;
 }

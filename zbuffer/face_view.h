@@ -75,7 +75,7 @@ bool zbFaceHidden(const ZbRaster& r, const double outward[3], const double point
 
 // The sides a circle of radius `pixels` on the screen is drawn with under the OpenGL view's rules: the
 // fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle, or in coarse
-// frames less than half a pixel. Not a number: 32.
+// frames less than a quarter of a pixel. Not a number: 32.
 int zbCircleSides(double pixels, bool coarse);
 // The radius in pixels, at most, of a circle in view anywhere in a cylinder of that radius (world units)
 // about the vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's

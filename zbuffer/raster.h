@@ -44,6 +44,7 @@ struct ZbViewRules {
     double inverse[9] = {};               // R^-1, row by row: a normal n is R^-T n in eye space
     double eye[4] = {0.0, 0.0, 0.0, 1.0}; // homogeneous: a point (w = 1) or a direction (w = 0)
     double mirror = 1.0;                  // -1 when the model-view mirrors
+    double upFacing = 0.0;                // how the normal (0, 0, 1) faces the eye (face_view.cpp)
     // for zbProjectedRadius: the lengths of the matrix's rows 0, 1 and 3 (x, y, z parts), pixels per NDC unit
     double along[2] = {0.0, 0.0}, depth = 0.0, pixelsPerUnit[2] = {0.0, 0.0};
 };

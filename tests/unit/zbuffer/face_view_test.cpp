@@ -61,16 +61,16 @@ protected:
 
 TEST_F(FaceView, ACircleGetsTheFewestSidesThatKeepItsOutline) {
     // a polygon of n sides inscribed in radius r strays r (1 - cos(pi / n)) from the circle: still frames
-    // allow 1/8 pixel, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16; coarse ones 1/2, four
-    // times as far
+    // allow 1/8 pixel, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16; coarse ones 1/4, twice
+    // as far
     const struct {
         double pixels;
         bool coarse;
         int sides;
     } cases[] = {{0.0, false, 4},   {0.42, false, 4},  {0.43, false, 8},     {1.64, false, 8},
                  {1.65, false, 16}, {6.5, false, 16},  {6.51, false, 32},    {NAN, false, 32},
-                 {1.7, true, 4},    {1.71, true, 8},   {6.56, true, 8},      {6.57, true, 16},
-                 {26.0, true, 16},  {26.03, true, 32}, {HUGE_VAL, true, 32}, {NAN, true, 32}};
+                 {0.85, true, 4},   {0.86, true, 8},   {3.28, true, 8},      {3.29, true, 16},
+                 {13.0, true, 16},  {13.02, true, 32}, {HUGE_VAL, true, 32}, {NAN, true, 32}};
     for (const auto& c : cases)
         EXPECT_EQ(zbCircleSides(c.pixels, c.coarse), c.sides)
             << c.pixels << (c.coarse ? " coarse" : " still");
@@ -144,6 +144,30 @@ TEST_F(FaceView, FacesAreLitAsOpenGLLightsTheirSeenSide) {
     zbLight[2] = -1;
     EXPECT_EQ(zbShadeFace(zbSnapshotRaster(), slant, 0x808080, origin, -1), zbShade(slant, 0x808080))
         << "the snapshot's own";
+}
+
+// A level face (normal (0, 0, 1) or (0, 0, -1)) is lit from what the camera worked out once; a normal twice as
+// long is lit the long way, with the same rounding (doubling is exact): the two must be equal to the bit.
+TEST_F(FaceView, ALevelFaceIsLitAsAnyNormalIsUnderATurnedCamera) {
+    const double c = std::cos(0.6), s = std::sin(0.6), ct = std::cos(-1.1), st = std::sin(-1.1);
+    const Matrix turned = {{c, s * ct, s * st, 0, -s, c * ct, c * st, 0, 0, -st, ct, 0, 0, 0, -5, 1}};
+    Matrix stretched = turned;
+    for (int k = 0; k < 3; ++k)
+        stretched.m[k] *= 1.7; // the first column: x stretched before the turn
+    Matrix mirrored = turned;
+    for (int k = 4; k < 7; ++k)
+        mirrored.m[k] = -mirrored.m[k];
+    const Matrix cameras[] = {turned, stretched, mirrored, scaled(0.3)};
+    for (const Matrix& camera : cameras) {
+        use(camera, ortho(10.0));
+        for (double z : {1.0, -1.0})
+            for (bool front : {true, false}) {
+                const double level[3] = {0, 0, z}, twice[3] = {0, 0, 2 * z};
+                EXPECT_EQ(zbLightFactor(zbSnapshotRaster(), level, front),
+                          zbLightFactor(zbSnapshotRaster(), twice, front))
+                    << "camera " << &camera - cameras << ", z " << z << (front ? ", front" : ", back");
+            }
+    }
 }
 
 TEST_F(FaceView, HiddenFacesOfASolidAreThoseTurnedAwayFromTheEye) {
