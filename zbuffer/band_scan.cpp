@@ -86,6 +86,12 @@ void BandScan::settle() {
         if (!scanSome(lock)) changed_.wait(lock);
 }
 
+void BandScan::scanReady() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (scanSome(lock)) {
+    }
+}
+
 void BandScan::finish() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!closed_ || scanned_ < taken_)

@@ -29,7 +29,6 @@ public:
     // Opens for one drawing into target, its rows cut into at most `bands` bands, with up to `slots` queues
     // out (both at least 1); false, with nothing open, when there is no memory for them.
     bool open(const ZbScanTarget& target, int bands, int slots);
-    bool isOpen() const { return open_; }
     const ZbScanTarget& target() const { return target_; }
 
     // An empty queue and its number, the next one; null when `limit` queues have been taken.
@@ -41,6 +40,7 @@ public:
     // and every band has scanned every queue (finish: the drawing's thread and each helper, at its end).
     void settle();
     void finish();
+    void scanReady();              // scans while a band that no thread scans has a queue ready for it
     void shut() { open_ = false; } // once every thread has finished, on the drawing's thread
     // The rough work of a queue's polygons: per row a polygon reaches, one unit and one per 8 columns.
     static long long work(const PolygonQueue& q);

@@ -10,7 +10,8 @@
 //
 // zbDrawChunked makes every thread, its own and the helpers', a gatherer: each takes a queue and the next
 // chunk of the list with it (band_scan.h numbers them in that order), gathers the chunk's facets into it,
-// publishes it, and once no chunk is left scans until every band has scanned every chunk's queue.
+// publishes it and scans the bands that have queues ready and no thread, and once no chunk is left scans
+// until every band has scanned every chunk's queue.
 //
 // What the threads share, who writes it, who reads it, and what orders the two:
 //
@@ -154,6 +155,7 @@ struct ChunkedDrawing : ScanHelpers::Job {
             emit(user, from, std::min(from + chunk, count));
             gathering = nullptr;
             scan.publish(c);
+            scan.scanReady(); // while the chunk's polygons are still in this processor's caches
         }
         scan.finish();
     }

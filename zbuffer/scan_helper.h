@@ -16,6 +16,7 @@
 class ScanHelpers {
 public:
     struct Job {
+        virtual ~Job() = default;
         virtual void work() = 0; // returns when there is nothing left for this thread to do
     };
 
