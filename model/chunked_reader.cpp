@@ -335,5 +335,10 @@ ModelFault readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
     } catch (const std::bad_alloc&) { // before any chunk was applied: resume stands at begin
     }
     if (ended) return {};
-    return readOnFrom(stream, source, begin, resume, state);
+    std::vector<ChunkParse>().swap(slots); // their steps' memory, for the serial reader's buffer
+    try {
+        return readOnFrom(stream, source, begin, resume, state);
+    } catch (const std::bad_alloc&) { // not even that buffer: the primitives took all the memory
+        return {ModelFaultKind::Memory, "there is not enough memory to read the file"};
+    }
 }

@@ -16,7 +16,9 @@
 // Only a stream that reads a regular file is read this way (each chunk through a scanner of its own, with
 // pread, so that no copy of the file's text is held); any other stream, or a file of fewer than two chunks,
 // is read by the serial reader alone. Steps
-// are held for at most a few chunks per thread, and the buffers of applied chunks are reused.
+// are held for at most a few chunks per thread, and the buffers of applied chunks are reused. When the
+// primitives take the last of the memory, so that not even the serial reader's buffer can be had where it
+// would go on, the fault is a Memory fault without a place ("there is not enough memory to read the file").
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // cells are, that the still frames keep their primitives, and that the coarse frame keeps to the still one
 // of the same view, tile by tile, across views, after a height change and after the model is made again.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -150,6 +151,37 @@ TEST_F(CellRays, ACellWithAConcaveQuadrilateralIsDrawnFromItsPrimitives) {
     still.draw(kViews[0], false);
     coarse.draw(kViews[0], true);
     EXPECT_LE(coarse.worstTile(still), 24.0);
+}
+
+// Odd primitives among the grid's: below the ground, flat, of no size, wider than the bins reach, not a
+// finite number. The coarse frame keeps to the still one around them (and nothing reads astray).
+TEST_F(CellRays, OddPrimitivesKeepTheFramesTogether) {
+    const double inf = HUGE_VAL, nan = std::nan("");
+    const struct {
+        double x, y, radius, height;
+    } circles[] = {{505, 505, 4, -30},   {805, 805, 0, 10},    {1105, 1105, 4, 0},
+                   {1405, 1405, 60, 20}, {1705, 1705, nan, 5}, {305, 1705, 4, inf}};
+    for (const auto& c : circles) {
+        Circ* p = new Circ(false);
+        p->cx = c.x;
+        p->cy = c.y;
+        p->radius = c.radius;
+        p->height = c.height;
+        p->color = 0xC08040;
+    }
+    Quad* flat = new Quad(false);
+    const double corners[4][2] = {{1600, 400}, {1640, 400}, {1640, 440}, {1600, 440}};
+    for (int k = 0; k < 4; ++k)
+        flat->setVertex(k, corners[k][0], corners[k][1]);
+    flat->color = 0x4080C0; // height 0
+    modelChanged();
+    for (const View& v : kViews) {
+        SCOPED_TRACE(v.name);
+        Frame still, coarse;
+        still.draw(v, false);
+        coarse.draw(v, true);
+        EXPECT_LE(coarse.worstTile(still), 24.0);
+    }
 }
 
 } // namespace
