@@ -29,6 +29,27 @@ struct Box {
     }
 };
 
+// A run of primitives of one cell, one after the other in the model list: a picture lists its primitives
+// run by run, and a run of a cell that does not show costs it nothing.
+struct Run {
+    std::uint32_t start, cell; // its first place in order; it ends where the next one starts
+};
+constexpr std::size_t kPrimitivesPerRun = 8; // fewer a run on average: no runs, every place is looked at
+
+// The runs of cellOf, with one more at its end (the end of order); empty when there would be too many.
+std::vector<Run> runsOf(const std::vector<std::uint32_t>& cellOf) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < cellOf.size(); ++i)
+        count += i == 0 || cellOf[i] != cellOf[i - 1];
+    std::vector<Run> runs;
+    if (count == 0 || count > cellOf.size() / kPrimitivesPerRun) return runs;
+    runs.reserve(count + 1);
+    for (std::size_t i = 0; i < cellOf.size(); ++i)
+        if (i == 0 || cellOf[i] != cellOf[i - 1]) runs.push_back({static_cast<std::uint32_t>(i), cellOf[i]});
+    runs.push_back({static_cast<std::uint32_t>(cellOf.size()), 0});
+    return runs;
+}
+
 struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
@@ -42,6 +63,7 @@ struct Cells {
     std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
     RayBins bins;                      // for the rays, made when first wanted
     bool binsMade = false;
+    std::vector<Run> runs; // made with the bins where they are few; else empty
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
 };
@@ -61,6 +83,7 @@ struct BinBuilder {
     bool made = false; // when done: the bins were made (else there was no memory for them)
     RayBins bins;
     std::vector<char> castable;
+    std::vector<Run> runs;
     ~BinBuilder() { halt(); }
     bool running() const { return thread.joinable(); }
     // Stops the thread, if any, and drops what it made.
@@ -72,6 +95,7 @@ struct BinBuilder {
         done = false;
         bins = RayBins{};
         castable = {};
+        runs = {};
     }
     static void haltBuilder();
 };
@@ -145,6 +169,7 @@ void make() {
     cells.castable.clear();
     cells.bins = RayBins{};
     cells.binsMade = false;
+    cells.runs = {};
     cells.counts.assign(always + 1, 0);
     cells.cellOf.resize(cells.order.size());
     for (std::size_t i = 0; i < cells.order.size(); ++i) {
@@ -228,10 +253,12 @@ void startBins() {
             try {
                 builder.made = makeRayBins(cells.order, cells.cellOf, last, x0, y0, width, height,
                                            builder.bins, builder.castable, &builder.stop);
+                if (builder.made) builder.runs = runsOf(cells.cellOf);
             } catch (const std::bad_alloc&) {
                 builder.made = false;
                 builder.bins = RayBins{};
                 builder.castable = {};
+                builder.runs = {};
             }
             builder.done = true;
         });
@@ -251,8 +278,10 @@ void takeBins() {
     builder.done = false;
     cells.bins = std::move(builder.bins);
     cells.castable = std::move(builder.castable);
+    cells.runs = std::move(builder.runs);
     builder.bins = RayBins{};
     builder.castable = {};
+    builder.runs = {};
     if (!builder.made) cells.castable.assign(cells.boxes.size() - 1, 0);
     cells.binsMade = true;
 }
@@ -261,8 +290,8 @@ void takeBins() {
 // never the one holding leftOut. The rays' pixels and heights go into `rays`.
 void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     const std::size_t last = cells.boxes.size() - 1;
-    if (rays && !cells.binsMade) takeBins();
-    const bool casting = rays && cells.binsMade; // until then the facets draw every cell
+    if (!cells.binsMade && (rays || builder.done)) takeBins(); // done ones are taken by still frames too
+    const bool casting = rays && cells.binsMade;               // until then the facets draw every cell
     double lo[3], hi[3];
     const std::size_t held = rays && leftOut && solidBox(*leftOut, lo, hi)
                                  ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
@@ -284,6 +313,30 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     }
 }
 
+// The primitives of the cells shown from their primitives, but leftOut, in list order (or from the back),
+// into prims: run by run where there are runs, else place by place.
+void listShown(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
+    const std::vector<Run>& runs = cells.runs;
+    if (runs.empty()) {
+        const std::size_t n = cells.order.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = backToFront ? n - 1 - k : k;
+            if (cells.shows[cells.cellOf[i]] == kPrimitives && cells.order[i] != leftOut)
+                prims.push_back(cells.order[i]);
+        }
+        return;
+    }
+    const std::size_t n = runs.size() - 1; // the last one only marks the end
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t j = backToFront ? n - 1 - k : k;
+        if (cells.shows[runs[j].cell] != kPrimitives) continue;
+        for (std::size_t m = runs[j].start; m < runs[j + 1].start; ++m) {
+            const std::size_t i = backToFront ? runs[j + 1].start - 1 - (m - runs[j].start) : m;
+            if (cells.order[i] != leftOut) prims.push_back(cells.order[i]);
+        }
+    }
+}
+
 } // namespace
 
 bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
@@ -295,13 +348,8 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
         std::size_t shown = 0; // primitives of the cells drawn from them
         for (std::size_t c = 0; c < cells.boxes.size(); ++c)
             shown += cells.shows[c] == kPrimitives ? cells.counts[c] : 0;
-        const std::size_t n = shown > 0 ? cells.order.size() : 0;
         prims.reserve(shown); // at once: as many as may be listed
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = backToFront ? n - 1 - k : k;
-            Prm* p = cells.order[i];
-            if (cells.shows[cells.cellOf[i]] == kPrimitives && p != leftOut) prims.push_back(p);
-        }
+        if (shown > 0) listShown(leftOut, backToFront, prims);
         return true;
     } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
         builder.halt();

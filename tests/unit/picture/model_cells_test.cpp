@@ -150,6 +150,42 @@ TEST_F(ModelCells, ThePrimitivesComeInTheListsOrderEitherWayRoundWithoutTheOneLe
     EXPECT_EQ(backward, forward);
 }
 
+// Once the rays' bins are made, the primitives are listed run by run of one cell where the model list has
+// such runs: the lists are the ones place by place gave, either way round, for the grid's order and for
+// a shuffled one (too many runs: place by place again).
+TEST_F(ModelCells, ListingByRunsListsWhatListingByPlacesDid) {
+    const Camera cameras[] = {
+        {"from above, a corner of the grid", {250, 250, 100}, {250, 250, 0}, {0, 1, 0}, false, 250, 1, 200},
+        {"inside, looking down at a slant", {620, 380, 15}, {640, 420, 0}, {0, 0, 1}, true, 0.1, 0.1, 300},
+        {"from far above the whole grid", {500, 500, 3000}, {500, 500, 0}, {0, 1, 0}, true, 0.5, 1, 5000},
+    };
+    for (bool shuffled : {false, true}) {
+        if (shuffled) {
+            std::mt19937 rng(7);
+            std::vector<Prm*> all;
+            for (Prm& p : modelPrms())
+                all.push_back(&p);
+            std::shuffle(all.begin(), all.end(), rng);
+            for (Prm* p : all)
+                moveToFront(p);
+        }
+        Prm* leftOut = modelHead->next->next;
+        for (const Camera& c : cameras) {
+            SCOPED_TRACE(std::string(c.name) + (shuffled ? ", shuffled" : ""));
+            load(c);
+            for (bool backToFront : {false, true}) {
+                modelChanged(); // the cells made again, without bins
+                std::vector<Prm*> byPlaces, byRuns;
+                primitivesInView(zbSnapshotRaster(), leftOut, backToFront, byPlaces);
+                awaitRayBins();
+                primitivesInView(zbSnapshotRaster(), leftOut, backToFront, byRuns);
+                EXPECT_FALSE(byPlaces.empty());
+                EXPECT_EQ(byRuns, byPlaces);
+            }
+        }
+    }
+}
+
 TEST_F(ModelCells, APrimitiveThatGrowsIntoTheViewIsDrawn) {
     // the camera looks at the sky above the grid's middle: nothing reaches up there
     load({"", {505, 505, 200}, {505, 505, 300}, {0, 1, 0}, true, 0.1, 0.1, 50});
