@@ -21,7 +21,7 @@ bool BandScan::open(const ZbScanTarget& target, int bands, int slots) {
     bands = std::max(1, std::min(bands, tileRows));
     try {
         while (queues_.size() < static_cast<std::size_t>(slots))
-            queues_.push_back(std::make_unique<PolygonQueue>());
+            queues_.push_back(std::make_unique<Slot>());
         readyMark_.assign(static_cast<std::size_t>(slots), 0);
         bands_.resize(static_cast<std::size_t>(bands));
     } catch (const std::bad_alloc&) {

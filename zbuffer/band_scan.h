@@ -24,7 +24,9 @@
 #include "zbuffer/polygon_queue.h"
 #include "zbuffer/raster_types.h"
 
-class BandScan {
+// Its state and each queue have cache lines of their own: a gathering thread writes its queue at every
+// polygon, and a line shared with what other threads write as often would pass between the processors.
+class alignas(64) BandScan {
 public:
     // Opens for one drawing into target, its rows cut into at most `bands` bands, with up to `slots` queues
     // out (both at least 1); false, with nothing open, when there is no memory for them.
@@ -52,12 +54,15 @@ private:
         bool busy = false;    // a thread scans it
     };
     bool scanSome(std::unique_lock<std::mutex>& lock); // one band's ready queues; false: nothing to do
-    PolygonQueue& queue(std::size_t number) { return *queues_[number % slots_]; }
+    struct alignas(64) Slot {
+        PolygonQueue queue;
+    };
+    PolygonQueue& queue(std::size_t number) { return queues_[number % slots_]->queue; }
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<std::unique_ptr<PolygonQueue>> queues_; // storage kept between drawings
-    std::vector<std::size_t> readyMark_;                // per slot: number + 1 of the queue published there
+    std::vector<std::unique_ptr<Slot>> queues_; // storage kept between drawings
+    std::vector<std::size_t> readyMark_;        // per slot: number + 1 of the queue published there
     std::vector<Band> bands_;
     ZbScanTarget target_{};
     std::size_t slots_ = 1;

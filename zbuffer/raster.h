@@ -68,10 +68,12 @@ struct ZbRaster {
     // ---- Depth buffer (depth_buffer.h)
     std::uint32_t* depth = nullptr; // depthWidth x depthHeight, row by row from the bottom; null: none
     int depthWidth = 0, depthHeight = 0;
-    DepthTiles tiles;
+    // The scanning threads read the tiles at every polygon while the drawing's thread writes the polygon being
+    // built at every vertex: each has cache lines of its own, or the lines would pass between the processors.
+    alignas(64) DepthTiles tiles;
 
     // ---- The picture: the canvas its pixels go to; null: the active 2D canvas (canvas2d.h)
-    Canvas2D* canvas = nullptr;
+    alignas(64) Canvas2D* canvas = nullptr;
 
     // ---- The polygon being built, and the rasteriser's arrays (rasterizer.h)
     double* vertices = nullptr; // x y z per vertex (NDC)

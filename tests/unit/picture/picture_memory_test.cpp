@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -48,8 +50,18 @@ SnapshotCamera wholeModel(int width, int height) {
     return fitModelCamera(view, true, 30.0, width, height);
 }
 
-// The callers' pixels, taken before the bound.
-std::vector<std::uint32_t> largePixels, smallPixels;
+// The callers' pixels, taken before the bound, and the picture one thread draws.
+std::vector<std::uint32_t> largePixels, smallPixels, oneThreadPixels;
+
+// Whether a thread can be started (its stack takes address space).
+bool threadStarts() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 class PictureMemory : public ::testing::Test {
 protected:
@@ -75,13 +87,26 @@ TEST_F(PictureMemory, APictureWithoutRoomForItsRasterFailsAndASmallOneIsDrawn) {
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: a picture did not fail or was not drawn";
 }
 
+// No address space for a helper thread's stack: a picture asked of eight threads is drawn on fewer, and is
+// the picture one thread draws.
+TEST_F(PictureMemory, HelpersThatCannotBeStartedLeaveThePictureOneThreadDraws) {
+    buildTown(3000);
+    oneThreadPixels.assign(640 * 360, 0);
+    ASSERT_EQ(renderModelPicture(wholeModel(640, 360), 640, 360, oneThreadPixels.data(), 1), 1);
+    smallPixels.assign(640 * 360, 0);
+    const int status = boundedChild(6u << 20, [] {
+        const bool drawn = renderModelPicture(wholeModel(640, 360), 640, 360, smallPixels.data(), 8) == 1;
+        return drawn && smallPixels == oneThreadPixels && !threadStarts();
+    });
+    EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: the picture failed, differs, or threads start";
+}
+
 // A model whose cells do not fit the memory left: the picture fails rather than the process.
 TEST_F(PictureMemory, AModelWhoseCellsDoNotFitFailsThePicture) {
     buildTown(1000000);
     smallPixels.assign(64 * 48, 0);
-    const int status = boundedChild(4u << 20, [] {
-        return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 0;
-    });
+    const int status = boundedChild(
+        4u << 20, [] { return renderModelPicture(wholeModel(64, 48), 64, 48, smallPixels.data(), 4) == 0; });
     EXPECT_EQ(status, 0) << "-1: the child crashed or hung; 1: the picture did not fail";
 }
 
