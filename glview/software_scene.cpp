@@ -23,6 +23,7 @@
 #include "glview/view_facets.h"
 #include "model/model_list.h"
 #include "model/prm.h"
+#include "picture/model_cells.h"
 #include "picture/model_drawing.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/face_view.h"
@@ -226,6 +227,7 @@ bool drawSoftwareScene(int threads) {
         return false;
     }
     showPixels(viewport[0], viewport[1]);
+    if (!coarse) prepareRayBins(); // made meanwhile for the frames of a drag to come
     if (!selected) return true;
     int x0, y0, x1, y1;
     screenBox(*selected, x0, y0, x1, y1);

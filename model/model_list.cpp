@@ -12,6 +12,7 @@ double modelSize = 50.0;
 int modelListValid = 0;
 int helpShown = 0;
 unsigned long modelRevision = 0;
+void (*modelChangeWatcher)() = nullptr;
 
 namespace {
 
@@ -44,6 +45,7 @@ void detach(Prm* p) {
 } // namespace
 
 void modelChanged() {
+    if (modelChangeWatcher) modelChangeWatcher();
     ++modelRevision;
 }
 
@@ -78,6 +80,7 @@ void linkPrm(Prm* p, bool atFront) {
 
 void unlinkPrm(Prm* p) {
     if (!p->next) return; // not in the list
+    if (modelChangeWatcher) modelChangeWatcher();
     ++modelRevision;
     if (p == modelHead) modelHead = (p->next == p) ? nullptr : p->next;
     detach(p);

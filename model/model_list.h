@@ -19,9 +19,13 @@ extern int modelListValid; // 1 while OpenGL display list 1 holds the current mo
 extern int helpShown;      // 1 while the help overlay is shown
 // Counts changes to the model: a primitive linked, unlinked or moved in the list, or modelChanged. Whoever
 // changes a primitive's base in place after it was drawn calls modelChanged, so that what was worked out
-// from the model (the software renderer's cells, model_cells.h) is worked out again.
+// from the model (the software renderer's cells, model_cells.h) is worked out again; it calls it before the
+// change, since what is worked out in the background reads the bases (modelChangeWatcher).
 extern unsigned long modelRevision;
 void modelChanged();
+// Called, when set, on this thread before a primitive is unlinked (so before it is deleted) and by
+// modelChanged: whoever reads the primitives' bases on another thread stops reading them there.
+extern void (*modelChangeWatcher)();
 
 // Heights. Every change of a primitive's height after the model was read goes through changePrmHeight (the
 // height history's, height_history.h, which the valuator, a typed height and undo and redo go through;

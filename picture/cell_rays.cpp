@@ -2,6 +2,7 @@
 #include "picture/cell_rays.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -37,8 +38,9 @@ constexpr std::uint8_t kNowhere = 0xFF;
 std::uint8_t placeOf(const RayBins& b, const Prm& p, std::uint32_t& first) {
     double xmin, xmax, ymin, ymax;
     p.getBox(xmin, xmax, ymin, ymax);
-    const bool finite = std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) &&
-                        std::isfinite(ymax) && std::isfinite(p.height);
+    // the height is not read: it may change meanwhile on another thread, and the cells hold only finite ones
+    const bool finite =
+        std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax);
     if (!finite || (p.kind != PRM_CIRCLE && !quadConvex(static_cast<const Quad&>(p).vtx))) return kNowhere;
     const int c0 = binIndex(xmin, b.x0, b.size, b.columns), c1 = binIndex(xmax, b.x0, b.size, b.columns);
     const int r0 = binIndex(ymin, b.y0, b.size, b.rows), r1 = binIndex(ymax, b.y0, b.size, b.rows);
@@ -420,18 +422,22 @@ bool invert4(const double m[16], double inv[16]) {
 
 } // namespace
 
-void makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
+bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
                  double x0, double y0, double width, double height, RayBins& bins,
-                 std::vector<char>& castable) {
+                 std::vector<char>& castable, const std::atomic<bool>* stop) {
     planBins(bins, order.size(), x0, y0, width, height);
     std::vector<std::uint32_t> firsts(order.size());
     std::vector<std::uint8_t> spans(order.size(), kNowhere);
     const int parts = partsFor(ZB_ALL_THREADS);
-    inParts(parts, [&](int k) { // reads the primitives, writes their places
+    constexpr std::size_t kStride = 1 << 16; // primitives between two looks at stop
+    inParts(parts, [&](int k) {              // reads the primitives, writes their places
         const std::size_t to = order.size() * (k + 1) / parts;
-        for (std::size_t i = order.size() * k / parts; i < to; ++i)
+        for (std::size_t i = order.size() * k / parts; i < to; ++i) {
+            if (i % kStride == 0 && stop && stop->load(std::memory_order_relaxed)) return;
             if (cellOf[i] < cells) spans[i] = placeOf(bins, *order[i], firsts[i]);
+        }
     });
+    if (stop && stop->load()) return false; // no primitive is read from here on
     castable.assign(cells, 1);
     for (std::size_t i = 0; i < order.size(); ++i)
         if (cellOf[i] < cells && spans[i] == kNowhere) castable[cellOf[i]] = 0;
@@ -448,6 +454,7 @@ void makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t
         if (cellOf[i] < cells && castable[cellOf[i]])
             forBins(bins, firsts[i], spans[i],
                     [&](std::uint32_t bin) { bins.entries[filled[bin]++] = static_cast<std::uint32_t>(i); });
+    return true;
 }
 
 void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double ylo, double yhi) {

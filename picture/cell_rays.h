@@ -14,6 +14,7 @@
 // primitives are not all circles and convex quadrilaterals, each within a few bins, is never drawn this way.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -31,10 +32,13 @@ struct RayBins {
 
 // The bins of the primitives in `order` whose cell (cellOf, by place in order) is below `cells`, for the
 // cells that rays may draw (castable, by cell, set to 1; 0 for the others); the bases' centres lie in the
-// rectangle from (x0, y0) of width x height. Throws std::bad_alloc when there is no memory for them.
-void makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
+// rectangle from (x0, y0) of width x height, and their heights are finite (they are not read: the bins may
+// be made on another thread while the heights change). Reads only the primitives' kinds and bases. Throws
+// std::bad_alloc when there is no memory for them; false, with the bins unfinished, when stop (if given)
+// turned true meanwhile.
+bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
                  double x0, double y0, double width, double height, RayBins& bins,
-                 std::vector<char>& castable);
+                 std::vector<char>& castable, const std::atomic<bool>* stop = nullptr);
 
 // What the rays of one picture draw: the pixels they are cast through (mask, (width) x (height) of the
 // raster, 1 where a ray is cast) and the heights the solids met lie between.

@@ -1,9 +1,13 @@
 // model_cells.cpp - the model's primitives by place (see model_cells.h).
 #include "picture/model_cells.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "model/model_list.h"
 #include "model/model_walk.h"
@@ -48,6 +52,36 @@ constexpr double kRayPixels = 24.0;
 
 Cells cells;
 
+// The bins made on a thread of their own, from the cells' order and cellOf, which stay as they are while it
+// runs (whatever makes the cells again stops it first), and from the primitives' bases, which stay as they
+// are until modelChangeWatcher (model_list.h) stops it. It does not read the heights.
+struct BinBuilder {
+    std::thread thread;
+    std::atomic<bool> stop{false}, done{false};
+    bool made = false; // when done: the bins were made (else there was no memory for them)
+    RayBins bins;
+    std::vector<char> castable;
+    ~BinBuilder() { halt(); }
+    bool running() const { return thread.joinable(); }
+    // Stops the thread, if any, and drops what it made.
+    void halt() {
+        if (modelChangeWatcher == haltBuilder) modelChangeWatcher = nullptr;
+        stop = true;
+        if (thread.joinable()) thread.join();
+        stop = false;
+        done = false;
+        bins = RayBins{};
+        castable = {};
+    }
+    static void haltBuilder();
+};
+
+BinBuilder builder; // after cells: stopped before the cells it reads are gone
+
+void BinBuilder::haltBuilder() {
+    builder.halt();
+}
+
 // The box of a primitive's solid; false when it is not a finite number.
 bool solidBox(const Prm& p, double lo[3], double hi[3]) {
     p.getBox(lo[0], hi[0], lo[1], hi[1]);
@@ -87,6 +121,7 @@ std::uint32_t cellAt(double x, double y) {
 }
 
 void make() {
+    builder.halt();
     cells.made = false; // until it is done
     cells.order.clear();
     // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
@@ -181,15 +216,53 @@ void bringUpToDate() {
     takeHeightChanges(cells.revision, cells.changed);
 }
 
+// The bins made on the builder's thread, started when the cells are current and the bins are neither made
+// nor being made.
+void startBins() {
+    if (!cells.made || cells.binsMade || builder.running() || builder.done) return;
+    const std::size_t last = cells.boxes.size() - 1;
+    const double x0 = cells.x0, y0 = cells.y0, width = cells.columns * cells.cellWidth,
+                 height = cells.rows * cells.cellHeight;
+    try {
+        builder.thread = std::thread([last, x0, y0, width, height] {
+            try {
+                builder.made = makeRayBins(cells.order, cells.cellOf, last, x0, y0, width, height,
+                                           builder.bins, builder.castable, &builder.stop);
+            } catch (const std::bad_alloc&) {
+                builder.made = false;
+                builder.bins = RayBins{};
+                builder.castable = {};
+            }
+            builder.done = true;
+        });
+        modelChangeWatcher = BinBuilder::haltBuilder;
+    } catch (const std::system_error&) { // no thread: the bins are made here, now
+        cells.binsMade =
+            makeRayBins(cells.order, cells.cellOf, last, x0, y0, width, height, cells.bins, cells.castable);
+    }
+}
+
+// The builder's bins taken into the cells when it is done, without waiting for it; started when it is not.
+// Where there was no memory for them, no cell of this model is drawn by rays.
+void takeBins() {
+    if (!builder.done) return startBins();
+    if (builder.running()) builder.thread.join();
+    modelChangeWatcher = nullptr;
+    builder.done = false;
+    cells.bins = std::move(builder.bins);
+    cells.castable = std::move(builder.castable);
+    builder.bins = RayBins{};
+    builder.castable = {};
+    if (!builder.made) cells.castable.assign(cells.boxes.size() - 1, 0);
+    cells.binsMade = true;
+}
+
 // Which cells show, and how; rays draw only cells that may be (the bins made for them when first wanted),
 // never the one holding leftOut. The rays' pixels and heights go into `rays`.
 void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     const std::size_t last = cells.boxes.size() - 1;
-    if (rays && !cells.binsMade) {
-        makeRayBins(cells.order, cells.cellOf, last, cells.x0, cells.y0, cells.columns * cells.cellWidth,
-                    cells.rows * cells.cellHeight, cells.bins, cells.castable);
-        cells.binsMade = true;
-    }
+    if (rays && !cells.binsMade) takeBins();
+    const bool casting = rays && cells.binsMade; // until then the facets draw every cell
     double lo[3], hi[3];
     const std::size_t held = rays && leftOut && solidBox(*leftOut, lo, hi)
                                  ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
@@ -201,7 +274,7 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     }
     for (std::size_t c = 0; c < last; ++c) {
         ScreenBox screen;
-        const bool castable = rays && cells.castable[c] && c != held;
+        const bool castable = casting && cells.castable[c] && c != held;
         Shown shown = reached(r, cells.boxes[c], castable, screen);
         cells.shows[c] = shown;
         if (shown != kRays) continue;
@@ -231,6 +304,7 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
         }
         return true;
     } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
+        builder.halt();
         cells = Cells{};
         prims = {};
         if (rays) *rays = RayPass{};
@@ -240,4 +314,26 @@ bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, s
 
 void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads) {
     if (rays.zlo <= rays.zhi) castRays(r, rays, cells.bins, cells.order, leftOut, threads);
+}
+
+void prepareRayBins() {
+    const bool current = cells.made && cells.head == modelHead && cells.revision == modelRevision;
+    try {
+        if (current) startBins();
+    } catch (const std::bad_alloc&) { // made here, without a thread: the first coarse frame tries again
+        cells.bins = RayBins{};
+        cells.castable = {};
+    }
+}
+
+void awaitRayBins() {
+    try {
+        bringUpToDate();
+    } catch (const std::bad_alloc&) {
+        builder.halt();
+        cells = Cells{};
+        return;
+    }
+    prepareRayBins();
+    if (builder.running()) builder.thread.join(); // done, so taken at the next picture
 }

@@ -30,5 +30,17 @@ class Prm;
 // instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never is.
 bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
                       RayPass* rays = nullptr);
+// The bins the rays draw from (cell_rays.h) are made on a thread of their own, so that no frame waits for
+// them: started by prepareRayBins, or else by the first frame that wants rays, which is drawn from the
+// primitives, as are the frames after it until the bins are done. The thread is stopped, and what it made
+// dropped, when the cells are made again and before a primitive is unlinked or changed in place
+// (modelChangeWatcher, model_list.h). It reads the primitives' kinds and bases, never their heights.
+//
+// The bins of the cells made by the last picture, begun when they are neither made nor being made; for an
+// idle moment after a still frame. Returns at once.
+void prepareRayBins();
+// The cells brought up to date and their bins made, waiting for them (for tests and benchmarks: no frame
+// waits).
+void awaitRayBins();
 // The cells marked in rays, drawn by one ray a pixel, leftOut left out, on up to threads threads.
 void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads);

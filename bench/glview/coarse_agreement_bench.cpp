@@ -24,6 +24,7 @@
 #include "glview/software_scene.h"
 #include "model/model_list.h"
 #include "model/model_reader.h"
+#include "picture/model_cells.h"
 #include "vgl/VglOsMesaContext.h"
 #include "zbuffer/batch.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
         const std::vector<unsigned char> stillPixels = readFrame(width, height);
         noteSceneButton(true);
         const double firstCoarse = frame();
+        awaitRayBins(); // as the viewer makes them while idle
         const double coarse = medianFrame(3);
         const std::vector<unsigned char> coarsePixels = readFrame(width, height);
         noteSceneButton(false);

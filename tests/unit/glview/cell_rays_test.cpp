@@ -21,6 +21,7 @@ using namespace grid_views;
 // The pixels the rays are cast through in the coarse frame of that view.
 long rayPixels(Frame& frame, const View& v, const Prm* leftOut = nullptr) {
     frame.useView(v, true);
+    awaitRayBins();
     std::vector<Prm*> prims;
     RayPass rays;
     EXPECT_TRUE(primitivesInView(frame.raster, leftOut, true, prims, &rays));
@@ -36,6 +37,7 @@ protected:
 TEST_F(CellRays, SmallCellsAreDrawnByRaysOnlyInCoarseFrames) {
     Frame frame;
     frame.useView(kViews[0], true);
+    awaitRayBins();
     std::vector<Prm*> prims;
     RayPass rays;
     ASSERT_TRUE(primitivesInView(frame.raster, nullptr, true, prims, &rays));
@@ -185,3 +187,66 @@ TEST_F(CellRays, OddPrimitivesKeepTheFramesTogether) {
 }
 
 } // namespace
+
+// The bins the rays need are made on a thread of their own: a coarse frame before they are done is drawn
+// from the primitives, whole, and the next one after they are done from the rays.
+TEST_F(CellRays, NoFrameWaitsForTheBins) {
+    Frame frame;
+    frame.useView(kViews[0], true);
+    std::vector<Prm*> prims;
+    RayPass rays;
+    ASSERT_TRUE(primitivesInView(frame.raster, nullptr, true, prims, &rays)); // starts them
+    EXPECT_EQ(prims.size(), static_cast<std::size_t>(modelLength()));
+    EXPECT_EQ(std::count(rays.mask.begin(), rays.mask.end(), 1), 0);
+    awaitRayBins();
+    ASSERT_TRUE(primitivesInView(frame.raster, nullptr, true, prims, &rays));
+    EXPECT_TRUE(prims.empty());
+    EXPECT_GT(std::count(rays.mask.begin(), rays.mask.end(), 1), 3000);
+}
+
+// The model changed while the bins are being made (begun after a still frame, as the viewer does): the
+// coarse frame after it is the one of the model as it then stands, made from nothing.
+TEST_F(CellRays, AModelChangedWhileTheBinsAreMadeIsDrawnAsItStands) {
+    const struct {
+        const char* name;
+        void (*change)();
+    } changes[] = {
+        {"reloaded",
+         [] {
+             clearModel();
+             buildGrid(0x205020);
+         }},
+        {"primitives deleted",
+         [] {
+             for (int k = 0; k < 500; ++k)
+                 delete modelHead->next;
+         }},
+        {"heights changed",
+         [] {
+             int k = 0;
+             for (Prm& p : modelPrms())
+                 if (k++ % 3 == 0) changePrmHeight(&p, 40);
+         }},
+        {"a base moved", // as whoever moves one in place does: told before
+         [] {
+             modelChanged();
+             for (Prm& p : modelPrms())
+                 if (p.kind == PRM_CIRCLE) return void(static_cast<Circ&>(p).radius = 30);
+         }},
+    };
+    const View v = kViews[1];
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        buildGrid();
+        Frame first, during, fresh;
+        first.draw(v, false); // the cells made
+        prepareRayBins();
+        c.change();
+        during.draw(v, true);
+        modelChanged(); // everything made again from the model as it stands
+        fresh.draw(v, true);
+        EXPECT_EQ(during.pixels, fresh.pixels);
+        EXPECT_GT(rayPixels(fresh, v), 3000);
+    }
+}

@@ -14,6 +14,7 @@
 #include "glview/view_facets.h"
 #include "model/model_walk.h"
 #include "model/prm.h"
+#include "picture/model_cells.h"
 #include "picture/model_drawing.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/depth_buffer.h"
@@ -92,6 +93,7 @@ struct Frame {
         c2dBackground(PICTURE_BACKGROUND);
         c2dActivate(previous);
         zbClearPicture(raster, false);
+        if (coarse) awaitRayBins();
         EXPECT_TRUE(drawModelZbuffer(raster, drawPrmViewFacets, leftOut, true, 2));
         raster.canvas = nullptr;
         c2dKill(canvas);
