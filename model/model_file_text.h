@@ -30,5 +30,6 @@ extern const char* const MODEL_FILE_KEEPS_CHANGING; // "the file kept changing w
 // Reads the model file at path with read (loadModel, reloadModel, readModel): read is called only with a
 // version of the file read whole, with a stream on the file (at its start) to which the model read from it
 // is bound, so that read's readModel takes that model. The file's own fault (Open, Changing, or Memory when
-// not even the reader's buffers could be had), with read not called; else read's.
+// not even the reader's buffers could be had), with read not called; else read's. Until read takes the model
+// read aside, it is held beside the model list (for a viewer that opens a file over a model: both models).
 ModelFault readModelFile(const char* path, const std::function<ModelFault(FILE*)>& read);
