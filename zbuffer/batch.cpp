@@ -16,7 +16,7 @@
 // What the threads share, who writes it, who reads it, and what orders the two:
 //
 //   state                          written by                       read by              ordered by
-//   a queue taken, until published  its gathering thread             the same             -
+//   a queue taken, until published its gathering thread             the same             -
 //   a queue published              nobody                           the bands' threads   BandScan (mutex)
 //   a band's rows of the picture,  the thread scanning the band     the same             BandScan: one
 //     the depth buffer and the                                                           thread a band,
@@ -26,11 +26,14 @@
 //     the bands' progress
 //   gathering, batchThread         each thread its own              the same             thread_local
 //   batch* state, fullQueue        the batch's thread               the batch's thread   -
+//   the raster's polygon being     the batch's thread               the same             -
+//     built (raster.h: on cache
+//     lines apart from the tiles')
 //   the raster's projection and    its owner, before the drawing    the gatherers        ScanHelpers::begin
 //     rules (raster.h)                                                                   (mutex)
 //   a chunked drawing's list       its owner, before the drawing    the gatherers        the same
 //   lostPolygons                   any gatherer                     the drawing's thread atomic flag; read
-//                                                                                        after the helpers end
+//                                                                                        once helpers end
 //   a clear's bands of rows        the thread that took the band    nobody else          atomic counter
 //
 // The helpers begin a job only after ScanHelpers::begin has handed it over under its mutex, and the drawing

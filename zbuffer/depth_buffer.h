@@ -3,8 +3,8 @@
 // snapshot's.
 //
 // The buffer is replaced by zbAllocateDepthBuffer (zbInit calls it) and cleared by zbClearPicture (batch.h).
-// Before it is released, the scans passed on to helper threads are finished (zbSettleScans); whatever lowers a
-// depth forgets what the tiles knew.
+// Before it is released, the scans passed on to helper threads are finished (zbSettleScans); whatever
+// lowers a depth forgets what the tiles knew.
 #pragma once
 
 #include <cstdint>

@@ -68,8 +68,8 @@ struct ZbRaster {
     // ---- Depth buffer (depth_buffer.h)
     std::uint32_t* depth = nullptr; // depthWidth x depthHeight, row by row from the bottom; null: none
     int depthWidth = 0, depthHeight = 0;
-    // The scanning threads read the tiles at every polygon while the drawing's thread writes the polygon being
-    // built at every vertex: each has cache lines of its own, or the lines would pass between the processors.
+    // The scanning threads read the tiles at every polygon while the drawing's thread writes the polygon
+    // being built at every vertex: each has cache lines of its own, or they would pass between processors.
     alignas(64) DepthTiles tiles;
 
     // ---- The picture: the canvas its pixels go to; null: the active 2D canvas (canvas2d.h)
