@@ -11,7 +11,6 @@
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,14 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_memory.h"
-#include "glview/scene_gl.h"
+#include "bench/glview/scene_bench.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
-#include "model/model_reader.h"
 #include "picture/model_cells.h"
-#include "vgl/VglOsMesaContext.h"
-#include "zbuffer/batch.h"
 
 namespace {
 
@@ -48,11 +43,6 @@ const View kViews[] = {
     {"along", 60, 0, 0.4, 0, 0},
 };
 
-double seconds() {
-    using clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
-}
-
 void look(const View& v, int width, int height) {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     modelBox(xmin, xmax, ymin, ymax);
@@ -68,21 +58,6 @@ void look(const View& v, int width, int height) {
     glRotated(v.turn, 0.0, 0.0, 1.0);
     glTranslated(-(xmin + xmax) / 2.0 - v.dx * size, -(ymin + ymax) / 2.0 - v.dy * size, 0.0);
     glViewport(0, 0, width, height);
-}
-
-double frame() {
-    const double start = seconds();
-    drawModelScene(ZB_ALL_THREADS);
-    glFinish();
-    return seconds() - start;
-}
-
-double medianFrame(int count) {
-    std::vector<double> times;
-    for (int i = 0; i < count; ++i)
-        times.push_back(frame());
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 std::vector<unsigned char> readFrame(int width, int height) {
@@ -127,24 +102,9 @@ void compare(const std::vector<unsigned char>& a, const std::vector<unsigned cha
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: coarse_agreement_bench <model.prz> [width height]\n");
-        return 2;
-    }
-    keepFreedMemoryForReuse(); // as the viewer does
-    const int width = argc > 3 ? std::atoi(argv[2]) : 900, height = argc > 3 ? std::atoi(argv[3]) : 650;
-    VglOsMesaContext context(width, height);
-    if (!context.Ok()) {
-        std::fprintf(stderr, "coarse_agreement_bench: no OSMesa context\n");
-        return 1;
-    }
-    FILE* in = std::fopen(argv[1], "r");
-    if (!in || !readModel(in).ok() || !modelHead) {
-        std::fprintf(stderr, "coarse_agreement_bench: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    std::fclose(in);
-    setUpSceneGL();
+    SceneBench bench;
+    if (const int status = startSceneBench("coarse_agreement_bench", argc, argv, bench)) return status;
+    const int width = bench.width, height = bench.height;
     if (!softwareSceneSuits(modelLength())) {
         std::fprintf(stderr, "coarse_agreement_bench: the model is not drawn by the software scene\n");
         return 1;
@@ -153,13 +113,13 @@ int main(int argc, char** argv) {
     bool first = true;
     for (const View& v : kViews) {
         look(v, width, height);
-        frame(); // the cells and buffers made
-        const double still = medianFrame(3);
+        benchFrame(); // the cells and buffers made
+        const double still = medianBenchFrame(3);
         const std::vector<unsigned char> stillPixels = readFrame(width, height);
         noteSceneButton(true);
-        const double firstCoarse = frame();
+        const double firstCoarse = benchFrame();
         awaitRayBins(); // as the viewer makes them while idle
-        const double coarse = medianFrame(3);
+        const double coarse = medianBenchFrame(3);
         const std::vector<unsigned char> coarsePixels = readFrame(width, height);
         noteSceneButton(false);
         double worst;

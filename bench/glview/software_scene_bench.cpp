@@ -13,7 +13,6 @@
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,22 +20,13 @@
 #include <ctime>
 #include <vector>
 
-#include "app/frame_memory.h"
-#include "glview/scene_gl.h"
+#include "bench/glview/scene_bench.h"
 #include "glview/software_scene.h"
 #include "model/model_list.h"
-#include "model/model_reader.h"
 #include "picture/model_picture.h"
 #include "snapshot/snapshot_readback.h"
-#include "vgl/VglOsMesaContext.h"
-#include "zbuffer/batch.h"
 
 namespace {
-
-double seconds() {
-    using clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
-}
 
 void wholeModel(int width, int height) {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -74,65 +64,35 @@ double processSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-double frame() {
-    const double start = seconds();
-    drawModelScene(ZB_ALL_THREADS);
-    glFinish();
-    return seconds() - start;
-}
-
-double medianFrame(int count) {
-    std::vector<double> times;
-    for (int i = 0; i < count; ++i)
-        times.push_back(frame());
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: software_scene_bench <model.prz> [width height]\n");
-        return 2;
-    }
-    keepFreedMemoryForReuse(); // as the viewer does
-    const int width = argc > 3 ? std::atoi(argv[2]) : 900, height = argc > 3 ? std::atoi(argv[3]) : 650;
-    VglOsMesaContext context(width, height);
-    if (!context.Ok()) {
-        std::fprintf(stderr, "software_scene_bench: no OSMesa context\n");
-        return 1;
-    }
-    FILE* in = std::fopen(argv[1], "r");
-    if (!in || !readModel(in).ok() || !modelHead) {
-        std::fprintf(stderr, "software_scene_bench: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    std::fclose(in);
-    setUpSceneGL();
+    SceneBench bench;
+    if (const int status = startSceneBench("software_scene_bench", argc, argv, bench)) return status;
+    const int width = bench.width, height = bench.height;
     const bool software = softwareSceneSuits(modelLength());
     const int count = software ? 5 : 1;
     wholeModel(width, height);
-    frame(); // the cells and buffers made
+    benchFrame(); // the cells and buffers made
     if (const char* only = std::getenv("PRIZMA_BENCH_FRAMES")) {
         noteSceneButton(std::strcmp(only, "coarse") == 0);
         const double cpu = processSeconds();
-        const double wall = medianFrame(20);
+        const double wall = medianBenchFrame(20);
         std::printf("%s: %.4f s, processor %.4f s a frame\n", only, wall, (processSeconds() - cpu) / 20);
         return 0;
     }
-    const double still = medianFrame(count);
+    const double still = medianBenchFrame(count);
     noteSceneButton(true);
-    const double coarse = medianFrame(count);
+    const double coarse = medianBenchFrame(count);
     noteSceneButton(false);
     SnapshotCamera camera{};
     snapshotCameraFromGL(camera);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
-    double start = seconds();
+    double start = benchSeconds();
     renderModelPicture(camera, width, height, pixels.data(), ZB_ALL_THREADS);
-    const double snapshot = seconds() - start;
+    const double snapshot = benchSeconds() - start;
     insideModel(width, height);
-    const double close = medianFrame(count);
+    const double close = medianBenchFrame(count);
     std::printf("%s, %ld primitives, %dx%d: still %.4f s, coarse %.4f s, close %.4f s, snapshot %.4f s\n",
                 software ? "software scene" : "OpenGL", modelLength(), width, height, still, coarse, close,
                 snapshot);

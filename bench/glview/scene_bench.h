@@ -1,0 +1,74 @@
+// scene_bench.h - what the benches of a large model's software scene on Mesa's llvmpipe (OSMesa) share:
+// their start (the arguments "<model.prz> [width height]", a context of that size, the model read and the
+// scene's light set up) and the timing of frames.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/frame_memory.h"
+#include "glview/scene_gl.h"
+#include "model/model_list.h"
+#include "model/model_reader.h"
+#include "vgl/VglOsMesaContext.h"
+#include "zbuffer/batch.h"
+
+struct SceneBench {
+    int width = 900, height = 650;
+    std::unique_ptr<VglOsMesaContext> context;
+};
+
+// Starts the bench called name from its arguments; the status to exit with when it cannot start (2: wrong
+// arguments, 1: no context or no model; said on standard error), else 0.
+inline int startSceneBench(const char* name, int argc, char** argv, SceneBench& bench) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <model.prz> [width height]\n", name);
+        return 2;
+    }
+    keepFreedMemoryForReuse(); // as the viewer does
+    if (argc > 3) {
+        bench.width = std::atoi(argv[2]);
+        bench.height = std::atoi(argv[3]);
+    }
+    bench.context = std::make_unique<VglOsMesaContext>(bench.width, bench.height);
+    if (!bench.context->Ok()) {
+        std::fprintf(stderr, "%s: no OSMesa context\n", name);
+        return 1;
+    }
+    FILE* in = std::fopen(argv[1], "r");
+    const bool read = in && readModel(in).ok() && modelHead;
+    if (in) std::fclose(in);
+    if (!read) {
+        std::fprintf(stderr, "%s: cannot read %s\n", name, argv[1]);
+        return 1;
+    }
+    setUpSceneGL();
+    return 0;
+}
+
+inline double benchSeconds() {
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+// One frame of the model as the viewer draws it, finished: its wall-clock seconds.
+inline double benchFrame() {
+    const double start = benchSeconds();
+    drawModelScene(ZB_ALL_THREADS);
+    glFinish();
+    return benchSeconds() - start;
+}
+
+inline double medianBenchFrame(int count) {
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(benchFrame());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
