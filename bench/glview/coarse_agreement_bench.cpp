@@ -43,23 +43,6 @@ const View kViews[] = {
     {"along", 60, 0, 0.4, 0, 0},
 };
 
-void look(const View& v, int width, int height) {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    modelBox(xmin, xmax, ymin, ymax);
-    const double size = std::max(xmax - xmin, ymax - ymin);
-    const double distance = v.distance * size * 1.3 / 2.0 / std::tan(5.0 * M_PI / 180.0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(10.0, double(width) / height, distance / 10.0, distance * 2.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -distance);
-    glRotated(-v.tilt, 1.0, 0.0, 0.0);
-    glRotated(v.turn, 0.0, 0.0, 1.0);
-    glTranslated(-(xmin + xmax) / 2.0 - v.dx * size, -(ymin + ymax) / 2.0 - v.dy * size, 0.0);
-    glViewport(0, 0, width, height);
-}
-
 std::vector<unsigned char> readFrame(int width, int height) {
     std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -112,7 +95,7 @@ int main(int argc, char** argv) {
     const char* pictures = std::getenv("PRIZMA_BENCH_PICTURES");
     bool first = true;
     for (const View& v : kViews) {
-        look(v, width, height);
+        lookAtModel(width, height, v.tilt, v.turn, v.distance, v.dx, v.dy);
         benchFrame(); // the cells and buffers made
         const double still = medianBenchFrame(3);
         const std::vector<unsigned char> stillPixels = readFrame(width, height);

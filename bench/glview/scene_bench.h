@@ -1,12 +1,14 @@
 // scene_bench.h - what the benches of a large model's software scene on Mesa's llvmpipe (OSMesa) share:
 // their start (the arguments "<model.prz> [width height]", a context of that size, the model read and the
-// scene's light set up) and the timing of frames.
+// scene's light set up), the camera on the whole model and the timing of frames.
 #pragma once
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -55,6 +57,27 @@ inline int startSceneBench(const char* name, int argc, char** argv, SceneBench& 
 inline double benchSeconds() {
     using clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+// The camera on the whole model from above (with the benches' 10-degree view at the distance that shows it
+// all), tilted by tilt degrees from straight down and turned by turn about the vertical; distance scales that
+// distance, and the camera looks at the model's middle moved by dx, dy shares of its size.
+inline void lookAtModel(int width, int height, double tilt, double turn = 0, double distance = 1,
+                        double dx = 0, double dy = 0) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    modelBox(xmin, xmax, ymin, ymax);
+    const double size = std::max(xmax - xmin, ymax - ymin);
+    const double away = distance * size * 1.3 / 2.0 / std::tan(5.0 * M_PI / 180.0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(10.0, double(width) / height, away / 10.0, away * 2.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(0.0, 0.0, -away);
+    glRotated(-tilt, 1.0, 0.0, 0.0);
+    glRotated(turn, 0.0, 0.0, 1.0);
+    glTranslated(-(xmin + xmax) / 2.0 - dx * size, -(ymin + ymax) / 2.0 - dy * size, 0.0);
+    glViewport(0, 0, width, height);
 }
 
 // One frame of the model as the viewer draws it, finished: its wall-clock seconds.

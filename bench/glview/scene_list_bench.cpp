@@ -14,7 +14,6 @@
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "app/frame_memory.h"
+#include "bench/glview/scene_bench.h"
 #include "glview/picking.h"
 #include "glview/scene_gl.h"
 #include "glview/software_scene.h"
@@ -35,11 +35,6 @@
 
 namespace {
 
-double seconds() {
-    using clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
-}
-
 long residentMB() {
     FILE* f = std::fopen("/proc/self/status", "r");
     if (!f) return -1;
@@ -49,29 +44,6 @@ long residentMB() {
         if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
     std::fclose(f);
     return kb / 1024;
-}
-
-void loadCamera(int width, int height) {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    modelBox(xmin, xmax, ymin, ymax);
-    const double size = std::max(xmax - xmin, ymax - ymin);
-    const double distance = size * 1.3 / 2.0 / std::tan(5.0 * M_PI / 180.0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(10.0, double(width) / height, distance / 10.0, distance * 2.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -distance);
-    glRotated(-30.0, 1.0, 0.0, 0.0);
-    glTranslated(-(xmin + xmax) / 2.0, -(ymin + ymax) / 2.0, 0.0);
-    glViewport(0, 0, width, height);
-}
-
-double frame() {
-    const double start = seconds();
-    drawModelScene(ZB_ALL_THREADS);
-    glFinish();
-    return seconds() - start;
 }
 
 // The picture as a binary PPM, top row first, for a comparison of two builds' pictures.
@@ -110,27 +82,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     FILE* in = std::fopen(argv[1], "r");
-    double start = seconds();
+    double start = benchSeconds();
     if (!in || !readModel(in).ok() || !modelHead) {
         std::fprintf(stderr, "scene_list_bench: cannot read %s\n", argv[1]);
         return 1;
     }
     std::fclose(in);
-    const double read = seconds() - start;
+    const double read = benchSeconds() - start;
     setUpSceneGL();
     if (const char* drawing = std::getenv("PRIZMA_BENCH_DRAWING")) {
         instancedModelMinimum = std::strcmp(drawing, "instances") == 0 ? 0 : LONG_MAX;
         softwareSceneMinimum = LONG_MAX; // OpenGL draws it, whatever its size
     }
-    loadCamera(width, height);
+    lookAtModel(width, height, 30.0);
     const long before = residentMB();
-    start = seconds();
+    start = benchSeconds();
     rebuildModelList();
     glFinish();
-    const double compile = seconds() - start;
+    const double compile = benchSeconds() - start;
     double frames[3];
     for (double& f : frames)
-        f = frame();
+        f = benchFrame();
     std::sort(frames, frames + 3);
     const long grown = residentMB() - before;
 
@@ -139,11 +111,11 @@ int main(int argc, char** argv) {
     modelBox(xmin, xmax, ymin, ymax);
     const double gx = std::floor((xmin + xmax) / 20.0) * 10.0 + 5.0;
     const double gy = std::floor((ymin + ymax) / 20.0) * 10.0 + 5.0;
-    start = seconds();
+    start = benchSeconds();
     selectPrmAt(gx, gy);
     glFinish();
-    const double select = seconds() - start;
-    frame();
+    const double select = benchSeconds() - start;
+    benchFrame();
     const char* drawing = softwareSceneSuits(modelLength())        ? "software scene"
                           : modelLength() >= instancedModelMinimum ? "instances"
                                                                    : "lists";

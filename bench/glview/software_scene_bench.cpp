@@ -28,22 +28,6 @@
 
 namespace {
 
-void wholeModel(int width, int height) {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    modelBox(xmin, xmax, ymin, ymax);
-    const double size = std::max(xmax - xmin, ymax - ymin);
-    const double distance = size * 1.3 / 2.0 / std::tan(5.0 * M_PI / 180.0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(10.0, double(width) / height, distance / 10.0, distance * 2.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -distance);
-    glRotated(-30.0, 1.0, 0.0, 0.0);
-    glTranslated(-(xmin + xmax) / 2.0, -(ymin + ymax) / 2.0, 0.0);
-    glViewport(0, 0, width, height);
-}
-
 void insideModel(int width, int height) {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     modelBox(xmin, xmax, ymin, ymax);
@@ -72,7 +56,7 @@ int main(int argc, char** argv) {
     const int width = bench.width, height = bench.height;
     const bool software = softwareSceneSuits(modelLength());
     const int count = software ? 5 : 1;
-    wholeModel(width, height);
+    lookAtModel(width, height, 30.0);
     benchFrame(); // the cells and buffers made
     if (const char* only = std::getenv("PRIZMA_BENCH_FRAMES")) {
         noteSceneButton(std::strcmp(only, "coarse") == 0);
