@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <new>
 
 #include "glview/model_chunk_lists.h"
@@ -119,7 +120,8 @@ void drawModelGL() {
 void rebuildModelList() {
     glNewList(MODEL_LIST, GL_COMPILE);
     glEndList();
-    const long primitives = modelHead ? modelLength() : 0;
+    // only compared with these: a model of millions is not walked for it
+    const long primitives = modelLengthUpTo(std::max(softwareSceneMinimum, instancedModelMinimum));
     if (!modelListValid) pictureRefused = false; // a new model (or context) may fit
     noteSceneContext(); // a model drawn before the canvas's first set-up: this context's kind
     if (!pictureRefused && softwareSceneSuits(primitives)) {

@@ -136,8 +136,12 @@ private:
             field(&step.value, sizeof step.value);
             field(&step.at, sizeof step.at);
             break;
-        case Command::SetGeom:
-            field(step.v, sizeof(double) * (kind == PRM_CIRCLE ? 3 : 8));
+        case Command::SetGeom: // sizes known here: a few moves, where one size for both would be a loop
+            if (kind == PRM_CIRCLE) {
+                field(step.v, 3 * sizeof(double));
+            } else {
+                field(step.v, 8 * sizeof(double));
+            }
             break;
         case Command::SetColor:
             field(&step.color, sizeof step.color);

@@ -109,6 +109,15 @@ long modelLength() {
     return n;
 }
 
+long modelLengthUpTo(long most) {
+    long n = 0;
+    for ([[maybe_unused]] const Prm& p : modelPrms()) {
+        if (n >= most) break;
+        ++n;
+    }
+    return n;
+}
+
 long modelIndexOf(const Prm* p) {
     long i = 0;
     for (const Prm& q : modelPrms()) {

@@ -69,7 +69,8 @@ inline bool quickReal(const char* p, const char* end, double& value, const char*
     if (letter == 'e') return quickExponent(p, end, mantissa, fraction, negative, value, stop);
     if (letter == 'x' && p == digits + 1 && *digits == '0') return false; // "0x": hexadecimal
     if (p >= end || mantissa > (std::uint64_t{1} << 53)) return false;    // may go on past end; or inexact
-    const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fraction];
+    const double whole = static_cast<double>(mantissa); // most model numbers: no division by 1
+    const double magnitude = fraction == 0 ? whole : whole / POWERS_OF_TEN[fraction];
     value = negative ? -magnitude : magnitude;
     stop = p;
     return true;

@@ -23,6 +23,7 @@
 #include "model/int_text.h"
 #include "model/number_text.h"
 #include "model/real_text.h"
+#include "model/word_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,37 +35,8 @@ namespace {
 
 thread_local TextScanner* innermost = nullptr; // the scanner made last, whose outer_ leads to the others
 
-// White space as isspace sees it in the C locale: " \t\n\v\f\r".
-struct SpaceTable {
-    bool space[256] = {};
-    constexpr SpaceTable() {
-        for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-            space[static_cast<unsigned char>(c)] = true;
-    }
-};
-constexpr SpaceTable SPACES;
-bool isSpaceChar(char c) {
-    return SPACES.space[static_cast<unsigned char>(c)];
-}
-
-// Flags the bytes below 0x21 of eight characters (little endian: the first character in the lowest byte).
-// Every white space character is at most 0x20, so eight characters with no flag hold none. Only the lowest
-// flag is exact (a borrow may flag the byte above a flagged one): it marks the first byte below 0x21, which
-// the table then decides on.
-std::uint64_t belowBang(const char* p) {
-    constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGHS = 0x8080808080808080ull;
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return (word - ONES * 0x21) & ~word & HIGHS;
-}
-
-// The length of the word at p when it is shorter than 16 characters and ends at white space; else 16. Reads
-// 16 characters from p.
-size_t shortWord(const char* p) {
-    const std::uint64_t low = belowBang(p), high = belowBang(p + 8);
-    const size_t n = low ? __builtin_ctzll(low) / 8 : high ? 8 + __builtin_ctzll(high) / 8 : 16;
-    return n < 16 && isSpaceChar(p[n]) ? n : 16;
-}
+using word_text::belowBang;
+using word_text::isSpaceChar;
 
 // The first white space character in [p, end), or end. Eight characters at a time (belowBang).
 const char* findSpace(const char* p, const char* end) {
@@ -199,7 +171,7 @@ int TextScanner::peekSlow() {
     return refill() ? static_cast<unsigned char>(*p_) : EOF;
 }
 
-int TextScanner::peekNonSpace() {
+int TextScanner::peekNonSpaceFar() {
     for (;;) {
         while (p_ < end_ && isSpaceChar(*p_))
             ++p_;
@@ -208,12 +180,7 @@ int TextScanner::peekNonSpace() {
     }
 }
 
-int TextScanner::skipPast(int target) {
-    const char t = static_cast<char>(target);
-    if (end_ - p_ >= 2 && (p_[0] == t || p_[1] == t)) { // most often right here, after a line break
-        p_ += p_[0] == t ? 1 : 2;
-        return 1;
-    }
+int TextScanner::skipPastFar(int target) {
     for (;;) {
         const void* found = std::memchr(p_, target, static_cast<size_t>(end_ - p_));
         if (found) {
@@ -250,16 +217,6 @@ int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     return 1;
 }
 
-bool TextScanner::readShortWord(const char*& word, size_t& length) {
-    if (peekNonSpace() == EOF) return false;
-    const size_t n = shortWord(p_);
-    if (n >= 16) return false;
-    word = p_;
-    length = n;
-    p_ += n;
-    return true;
-}
-
 int TextScanner::readInt(int& value) {
     int c = peekNonSpace();
     if (c == EOF) return EOF;
@@ -283,7 +240,7 @@ int TextScanner::readInt(int& value) {
     return 1;
 }
 
-int TextScanner::readDouble(double& value) {
+int TextScanner::readDoubleFar(double& value) {
     if (peekNonSpace() == EOF) return EOF;
     double number;
     const char* stop;
@@ -353,13 +310,4 @@ int TextScanner::readLongDouble(double& value) {
     if (count <= prefix || !number.value(result) || !std::isfinite(result)) return 0;
     value = result;
     return 1;
-}
-
-int TextScanner::readDoubles(double* values, int count) {
-    for (int i = 0; i < count; ++i) {
-        int r = readDouble(values[i]);
-        if (r == EOF) return i == 0 ? EOF : i;
-        if (r == 0) return i;
-    }
-    return count;
 }

@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "model/number_text.h"
+#include "model/word_text.h"
+
 class TextScanner {
 public:
     static constexpr size_t DEFAULT_BLOCK = 64 * 1024; // bytes read from the stream at a time
@@ -44,21 +47,54 @@ public:
     static TextScanner* boundTo(FILE* stream);
 
     // Reads up to and including the next character c; 1, or 0 when the stream ends first.
-    int skipPast(int c);
+    int skipPast(int c) {
+        const char t = static_cast<char>(c);
+        if (end_ - p_ >= 2 && (p_[0] == t || p_[1] == t)) { // most often right here, after a line break
+            p_ += p_[0] == t ? 1 : 2;
+            return 1;
+        }
+        return skipPastFar(c);
+    }
     // "%s" into buf (size > 0 characters, so at most size - 1 kept and a terminating 0); a longer word is
     // read whole and cut. length gets the whole word's length. 1, or EOF when the stream ends before a word.
     int readWord(char* buf, size_t size, size_t& length);
     // "%s" of a word of fewer than 16 characters that ends inside the buffered block, read where it lies: true,
     // word pointing at it (until the next conversion) and its length. Otherwise false, with only white space
     // taken: readWord then reads the word.
-    bool readShortWord(const char*& word, size_t& length);
+    bool readShortWord(const char*& word, size_t& length) {
+        if (peekNonSpace() == EOF) return false;
+        const size_t n = word_text::shortWord(p_);
+        if (n >= 16) return false;
+        word = p_;
+        length = n;
+        p_ += n;
+        return true;
+    }
     // "%d": 1 and the value, 0 when no number stands there, EOF when the stream ends first.
     int readInt(int& value);
     // "%lg": 1 and the finite value, 0 when no number or no finite number stands there, EOF at the end.
-    int readDouble(double& value);
+    int readDouble(double& value) {
+        while (p_ < end_ && word_text::isSpaceChar(*p_))
+            ++p_;
+        double number;
+        const char* stop;
+        if (p_ < end_ && quickReal(p_, end_, number, stop)) { // most numbers, here in the block
+            p_ = stop;
+            value = number;
+            return 1;
+        }
+        return readDoubleFar(value);
+    }
     // count times "%lg" separated by white space, stopping at the first failure: the number of values read,
     // or EOF when the stream ends before the first. Values after a failure are left as they were.
-    int readDoubles(double* values, int count);
+    int readDoubles(double* values, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int r = readDouble(values[i]);
+            if (r == EOF) return i == 0 ? EOF : i;
+            if (r == 0) return i;
+        }
+        return count;
+    }
 
     // Position for messages: mark() notes the next unread character; markedLine() is its line and
     // markedColumn() its column, in bytes (both from 1).
@@ -81,11 +117,19 @@ public:
 private:
     static constexpr size_t PAD = 16; // zero bytes after the data: quick paths stop there; a word moves 16
 
+    int skipPastFar(int c);           // skipPast where c is not among the next two characters
+    int readDoubleFar(double& value); // readDouble where the quick path does not decide
     bool refill(); // only when every buffered character is taken: reads the next block; false at the end
     size_t readBlock(char* buf); // the next block from the stream or the source; sets readFailed_
     int peekSlow();              // the next character after a refill, or EOF
     int peek() { return p_ < end_ ? static_cast<unsigned char>(*p_) : peekSlow(); }
-    int peekNonSpace();                // skips white space; the next character (not taken), or EOF
+    // skips white space; the next character (not taken), or EOF
+    int peekNonSpace() {
+        while (p_ < end_ && word_text::isSpaceChar(*p_))
+            ++p_;
+        return p_ < end_ ? static_cast<unsigned char>(*p_) : peekNonSpaceFar();
+    }
+    int peekNonSpaceFar();             // peekNonSpace past the end of the buffered block
     int readLongDouble(double& value); // the general path of readDouble, for any token
 
     FILE* stream_; // null for a source

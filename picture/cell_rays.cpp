@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "canvas2d/canvas2d.h"
 #include "model/circ.h"
@@ -13,10 +11,10 @@
 #include "model/prm.h"
 #include "model/quad.h"
 #include "model/quad_cut.h"
+#include "picture/work_parts.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/batch.h"
 #include "zbuffer/projection.h"
-#include "zbuffer/scan_helper.h"
 
 namespace {
 
@@ -55,34 +53,6 @@ void forBins(const RayBins& b, std::uint32_t first, std::uint8_t span, F f) {
     for (int row = 0; row <= span >> 2; ++row)
         for (int column = 0; column <= (span & 3); ++column)
             f(first + static_cast<std::uint32_t>(row) * b.columns + column);
-}
-
-constexpr int kMostParts = 64;
-
-// The parts a piece of work is cut into for up to `threads` threads: as many as there are processors to
-// be had, at most.
-int partsFor(int threads) {
-    return std::clamp(std::min(threads, zbUsableProcessors()), 1, kMostParts);
-}
-
-// Calls work(k) for k = 0 .. parts - 1 (parts at most kMostParts), each on a thread of its own, part 0 on
-// this one; a part whose thread cannot be had is done on this one afterwards.
-template <typename F>
-void inParts(int parts, const F& work) {
-    std::thread helpers[kMostParts];
-    bool here[kMostParts] = {};
-    for (int k = 1; k < parts; ++k) {
-        try {
-            helpers[k] = std::thread([&work, k] { work(k); });
-        } catch (const std::system_error&) {
-            here[k] = true;
-        }
-    }
-    work(0);
-    for (int k = 1; k < parts; ++k)
-        if (here[k]) work(k);
-    for (int k = 1; k < parts; ++k)
-        if (helpers[k].joinable()) helpers[k].join();
 }
 
 void planBins(RayBins& b, std::size_t primitives, double x0, double y0, double width, double height) {
@@ -428,9 +398,9 @@ bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t
     planBins(bins, order.size(), x0, y0, width, height);
     std::vector<std::uint32_t> firsts(order.size());
     std::vector<std::uint8_t> spans(order.size(), kNowhere);
-    const int parts = partsFor(ZB_ALL_THREADS);
+    const int parts = workPartsFor(ZB_ALL_THREADS);
     constexpr std::size_t kStride = 1 << 16; // primitives between two looks at stop
-    inParts(parts, [&](int k) {              // reads the primitives, writes their places
+    inWorkParts(parts, [&](int k) {          // reads the primitives, writes their places
         const std::size_t to = order.size() * (k + 1) / parts;
         for (std::size_t i = order.size() * k / parts; i < to; ++i) {
             if (i % kStride == 0 && stop && stop->load(std::memory_order_relaxed)) return;
@@ -483,6 +453,6 @@ void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::
         !invert4(r.matrix, caster.inverse))
         return;
     std::uint32_t* image = canvas->pixels;
-    const int parts = partsFor(threads);
-    inParts(parts, [&caster, image, parts](int k) { caster.rows(k, parts, image); });
+    const int parts = workPartsFor(threads);
+    inWorkParts(parts, [&caster, image, parts](int k) { caster.rows(k, parts, image); });
 }

@@ -13,6 +13,8 @@
 #include "model/model_walk.h"
 #include "model/prm.h"
 #include "picture/cell_rays.h"
+#include "picture/work_parts.h"
+#include "zbuffer/batch.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ struct Box {
     double lo[3], hi[3];
     void take(const double boxLo[3], const double boxHi[3]) {
         for (int k = 0; k < 3; ++k) {
-            lo[k] = std::fmin(lo[k], boxLo[k]);
-            hi[k] = std::fmax(hi[k], boxHi[k]);
+            lo[k] = boxLo[k] < lo[k] ? boxLo[k] : lo[k]; // finite boxes: std::fmin and std::fmax are calls
+            hi[k] = boxHi[k] > hi[k] ? boxHi[k] : hi[k];
         }
     }
 };
@@ -106,11 +108,20 @@ void BinBuilder::haltBuilder() {
     builder.halt();
 }
 
+// std::fmin and std::fmax, which are calls, where neither a NaN nor the sign of a zero matters: b when a is
+// NaN.
+double lesser(double a, double b) {
+    return b < a ? b : a;
+}
+double greater(double a, double b) {
+    return b > a ? b : a;
+}
+
 // The box of a primitive's solid; false when it is not a finite number.
 bool solidBox(const Prm& p, double lo[3], double hi[3]) {
     p.getBox(lo[0], hi[0], lo[1], hi[1]);
-    lo[2] = std::fmin(0.0, p.height);
-    hi[2] = std::fmax(0.0, p.height);
+    lo[2] = lesser(0.0, p.height);
+    hi[2] = greater(0.0, p.height);
     bool finite = std::isfinite(p.height);
     for (int k = 0; k < 2; ++k)
         finite &= std::isfinite(lo[k]) && std::isfinite(hi[k]);
@@ -139,11 +150,63 @@ void planGrid(double xmin, double xmax, double ymin, double ymax) {
 std::uint32_t cellAt(double x, double y) {
     const double column = std::floor((x - cells.x0) / cells.cellWidth);
     const double row = std::floor((y - cells.y0) / cells.cellHeight);
-    const int c = static_cast<int>(std::fmin(cells.columns - 1, std::fmax(0.0, column)));
-    const int r = static_cast<int>(std::fmin(cells.rows - 1, std::fmax(0.0, row)));
+    const int c =
+        column > 0.0 ? (column < cells.columns - 1 ? static_cast<int>(column) : cells.columns - 1) : 0;
+    const int r = row > 0.0 ? (row < cells.rows - 1 ? static_cast<int>(row) : cells.rows - 1) : 0; // NaN: 0
     return static_cast<std::uint32_t>(r * cells.columns + c);
 }
 
+// The bounds of the finite bases' centres.
+struct Centres {
+    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    void take(const Centres& c) {
+        xmin = lesser(xmin, c.xmin);
+        xmax = greater(xmax, c.xmax);
+        ymin = lesser(ymin, c.ymin);
+        ymax = greater(ymax, c.ymax);
+    }
+};
+
+// A part's share of the cells' making: the primitives in order from first to last, their centres' bounds,
+// or their cells' boxes and counts (part 0 adds to the cells' own).
+struct Share {
+    std::size_t first = 0, last = 0;
+    Centres centres;
+    std::vector<Box> boxes;
+    std::vector<std::uint32_t> counts;
+};
+
+constexpr std::size_t kLeastPerPart = 1 << 16; // primitives; fewer go to fewer threads
+
+void findCentres(Share& share) {
+    Centres& c = share.centres;
+    for (std::size_t i = share.first; i < share.last; ++i) {
+        double lo[3], hi[3];
+        if (!solidBox(*cells.order[i], lo, hi)) continue;
+        const double x = 0.5 * (lo[0] + hi[0]), y = 0.5 * (lo[1] + hi[1]);
+        c.xmin = lesser(c.xmin, x);
+        c.xmax = greater(c.xmax, x);
+        c.ymin = lesser(c.ymin, y);
+        c.ymax = greater(c.ymax, y);
+    }
+}
+
+// Each primitive of the share into its cell: cellOf, and the share's boxes and counts.
+void placeShare(Share& share, std::uint32_t always) {
+    Box* boxes = share.boxes.empty() ? cells.boxes.data() : share.boxes.data();
+    std::uint32_t* counts = share.counts.empty() ? cells.counts.data() : share.counts.data();
+    for (std::size_t i = share.first; i < share.last; ++i) {
+        double lo[3], hi[3];
+        const bool finite = solidBox(*cells.order[i], lo, hi);
+        const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
+        cells.cellOf[i] = cell;
+        ++counts[cell];
+        if (finite) boxes[cell].take(lo, hi);
+    }
+}
+
+// The cells made on up to as many threads as there are processors, each going through a share of the
+// primitives twice: for the grid, then into its cells.
 void make() {
     builder.halt();
     cells.made = false; // until it is done
@@ -152,16 +215,19 @@ void make() {
     cells.order.reserve(static_cast<std::size_t>(modelLength()));
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
-    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
-    for (const Prm* p : cells.order) {
-        double lo[3], hi[3];
-        if (!solidBox(*p, lo, hi)) continue;
-        xmin = std::fmin(xmin, 0.5 * (lo[0] + hi[0]));
-        xmax = std::fmax(xmax, 0.5 * (lo[0] + hi[0]));
-        ymin = std::fmin(ymin, 0.5 * (lo[1] + hi[1]));
-        ymax = std::fmax(ymax, 0.5 * (lo[1] + hi[1]));
+    const std::size_t n = cells.order.size();
+    const int parts =
+        static_cast<int>(std::min<std::size_t>(workPartsFor(ZB_ALL_THREADS), n / kLeastPerPart + 1));
+    std::vector<Share> shares(static_cast<std::size_t>(parts));
+    for (int k = 0; k < parts; ++k) {
+        shares[k].first = n * k / parts;
+        shares[k].last = n * (k + 1) / parts;
     }
-    planGrid(xmin, xmax, ymin, ymax);
+    inWorkParts(parts, [&shares](int k) { findCentres(shares[k]); });
+    Centres all;
+    for (const Share& share : shares)
+        all.take(share.centres);
+    planGrid(all.xmin, all.xmax, all.ymin, all.ymax);
     const std::uint32_t always = static_cast<std::uint32_t>(cells.columns * cells.rows);
     const Box empty{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     cells.boxes.assign(always + 1, empty);
@@ -171,15 +237,17 @@ void make() {
     cells.binsMade = false;
     cells.runs = {};
     cells.counts.assign(always + 1, 0);
-    cells.cellOf.resize(cells.order.size());
-    for (std::size_t i = 0; i < cells.order.size(); ++i) {
-        double lo[3], hi[3];
-        const bool finite = solidBox(*cells.order[i], lo, hi);
-        const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
-        cells.cellOf[i] = cell;
-        ++cells.counts[cell];
-        if (finite) cells.boxes[cell].take(lo, hi);
+    cells.cellOf.resize(n);
+    for (std::size_t k = 1; k < shares.size(); ++k) { // here: a thread must not run out of memory
+        shares[k].boxes.assign(always + 1, empty);
+        shares[k].counts.assign(always + 1, 0);
     }
+    inWorkParts(parts, [&shares, always](int k) { placeShare(shares[k], always); });
+    for (std::size_t k = 1; k < shares.size(); ++k)
+        for (std::uint32_t c = 0; c <= always; ++c) {
+            cells.counts[c] += shares[k].counts[c];
+            cells.boxes[c].take(shares[k].boxes[c].lo, shares[k].boxes[c].hi);
+        }
     cells.head = modelHead;
     cells.revision = modelRevision;
     cells.made = true;
