@@ -5,6 +5,7 @@
 #include "model/model_reader.h"
 #include "model/ordered_work.h"
 #include "model/prm.h"
+#include "model/prm_pool.h"
 #include "model/text_scanner.h"
 
 #include <algorithm>
@@ -226,6 +227,7 @@ void parseChunk(const ChunkSource& source, long long begin, long long end, Chunk
         TextScanner in(readRange, &range,
                        static_cast<size_t>(std::min<long long>(end - begin + 1, CHUNK_BLOCK)));
         parseSteps(in, begin, out);
+        PrmPool::prepareBlocks(); // the blocks the chunks' primitives take, touched here beside the applying
     } catch (const std::bad_alloc&) { // stopped at the step it could not keep
         out.status = ChunkParse::Stopped;
     }

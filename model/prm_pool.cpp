@@ -1,7 +1,9 @@
 // prm_pool.cpp - slot storage for primitives (see prm_pool.h).
 #include "model/prm_pool.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 
@@ -21,14 +23,28 @@ struct SizeClass {
 };
 
 SizeClass classes[CLASSES];
-std::size_t blocks = 0;
+std::atomic<std::size_t> blocks{0};
+std::mutex readyLock; // guards ready and readyCount
+char* ready[PrmPool::READY];
+std::size_t readyCount = 0;
 
-char* newBlock() {
+// A block from the system, or null.
+char* systemBlock() {
     void* block = std::aligned_alloc(PrmPool::BLOCK, PrmPool::BLOCK);
-    if (!block) throw std::bad_alloc();
+    if (!block) return nullptr;
     madvise(block, PrmPool::BLOCK, MADV_HUGEPAGE); // a hint; without huge pages the block still works
     ++blocks;
     return static_cast<char*>(block);
+}
+
+char* newBlock() {
+    {
+        const std::lock_guard<std::mutex> lock(readyLock);
+        if (readyCount > 0) return ready[--readyCount];
+    }
+    char* block = systemBlock();
+    if (!block) throw std::bad_alloc();
+    return block;
 }
 
 } // namespace
@@ -64,4 +80,24 @@ void PrmPool::release(void* p, std::size_t size) {
 
 std::size_t PrmPool::blockCount() {
     return blocks;
+}
+
+void PrmPool::prepareBlocks() {
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> lock(readyLock);
+            if (readyCount >= READY) return;
+        }
+        volatile char* block = systemBlock();
+        if (!block) return;
+        for (std::size_t at = 0; at < BLOCK; at += 4096) // each page had now, a huge one at its first byte
+            block[at] = 0;
+        const std::lock_guard<std::mutex> lock(readyLock);
+        if (readyCount >= READY) { // another thread filled the last place meanwhile
+            std::free(const_cast<char*>(block));
+            --blocks;
+            return;
+        }
+        ready[readyCount++] = const_cast<char*>(block);
+    }
 }

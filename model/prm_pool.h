@@ -17,5 +17,10 @@ constexpr std::size_t BLOCK = 2u << 20; // bytes per block
 void* allocate(std::size_t size);        // a slot of at least size bytes, aligned to 8; never null
 void release(void* p, std::size_t size); // gives back a slot from allocate(size)
 std::size_t blockCount();                // blocks taken from the system so far
+// Makes sure that a few blocks (at most READY) stand ready, taken from the system and their pages touched,
+// so that allocate, which takes them first, does not wait for fresh pages. The one call that may be made
+// on another thread than allocate's: a reader's helper makes the blocks its primitives will fill.
+constexpr std::size_t READY = 4;
+void prepareBlocks();
 
 } // namespace PrmPool

@@ -217,7 +217,7 @@ int TextScanner::readWord(char* buf, size_t size, size_t& length) {
     return 1;
 }
 
-int TextScanner::readInt(int& value) {
+int TextScanner::readIntFar(int& value) {
     int c = peekNonSpace();
     if (c == EOF) return EOF;
     const char* stop;

@@ -71,7 +71,16 @@ public:
         return true;
     }
     // "%d": 1 and the value, 0 when no number stands there, EOF when the stream ends first.
-    int readInt(int& value);
+    int readInt(int& value) {
+        while (p_ < end_ && word_text::isSpaceChar(*p_))
+            ++p_;
+        const char* stop;
+        if (p_ < end_ && quickInt(p_, end_, value, stop)) { // most numbers, here in the block
+            p_ = stop;
+            return 1;
+        }
+        return readIntFar(value);
+    }
     // "%lg": 1 and the finite value, 0 when no number or no finite number stands there, EOF at the end.
     int readDouble(double& value) {
         while (p_ < end_ && word_text::isSpaceChar(*p_))
@@ -118,6 +127,7 @@ private:
     static constexpr size_t PAD = 16; // zero bytes after the data: quick paths stop there; a word moves 16
 
     int skipPastFar(int c);           // skipPast where c is not among the next two characters
+    int readIntFar(int& value);       // readInt where the quick path does not decide
     int readDoubleFar(double& value); // readDouble where the quick path does not decide
     bool refill(); // only when every buffered character is taken: reads the next block; false at the end
     size_t readBlock(char* buf); // the next block from the stream or the source; sets readFailed_

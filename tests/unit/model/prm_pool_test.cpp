@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +59,22 @@ TEST(PrmPoolTest, LargeObjectsUseTheGeneralAllocator) {
     std::memset(p, 0, PrmPool::MAX_SLOT + 1);
     PrmPool::release(p, PrmPool::MAX_SLOT + 1);
     EXPECT_EQ(PrmPool::blockCount(), blocks);
+}
+
+TEST(PrmPoolTest, PreparedBlocksAreTakenBeforeNewOnes) {
+    std::thread([] { PrmPool::prepareBlocks(); }).join(); // as a reader's helper does
+    const std::size_t blocks = PrmPool::blockCount();
+    constexpr std::size_t SIZE = 200; // a size no other case takes: its slots come from blocks alone
+    std::vector<void*> slots;
+    for (std::size_t i = 0; i < (PrmPool::READY - 1) * (PrmPool::BLOCK / SIZE); ++i)
+        slots.push_back(PrmPool::allocate(SIZE));
+    EXPECT_EQ(PrmPool::blockCount(), blocks) << "the ready blocks were not taken";
+    std::thread([] { PrmPool::prepareBlocks(); }).join();
+    EXPECT_EQ(PrmPool::blockCount(), blocks + PrmPool::READY - 1) << "the ready blocks were not made up";
+    PrmPool::prepareBlocks();
+    EXPECT_EQ(PrmPool::blockCount(), blocks + PrmPool::READY - 1) << "more than READY blocks stand ready";
+    for (void* p : slots)
+        PrmPool::release(p, SIZE);
 }
 
 } // namespace
