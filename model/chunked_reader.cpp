@@ -340,6 +340,7 @@ ModelFault readModelInChunks(FILE* stream, size_t chunkBytes, int threads) {
             [&](size_t i) { return applyChunk(slots[i % slots.size()], state, resume, ended); });
     } catch (const std::bad_alloc&) { // before any chunk was applied: resume stands at begin
     }
+    PrmPool::releaseReadyBlocks(); // what the model did not take
     if (ended) return {};
     std::vector<ChunkParse>().swap(slots); // their steps' memory, for the serial reader's buffer
     try {

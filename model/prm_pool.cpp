@@ -2,6 +2,7 @@
 #include "model/prm_pool.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -28,13 +29,21 @@ std::mutex readyLock; // guards ready and readyCount
 char* ready[PrmPool::READY];
 std::size_t readyCount = 0;
 
-// A block from the system, or null.
+// A block from the system, or null: mapped on its own, so that it takes no room of the allocator's heaps,
+// whichever thread asks for it (a thread's heap would keep the pages around a block in use as well).
 char* systemBlock() {
-    void* block = std::aligned_alloc(PrmPool::BLOCK, PrmPool::BLOCK);
-    if (!block) return nullptr;
+    constexpr std::size_t SPAN = 2 * PrmPool::BLOCK; // a block aligned to its size lies within
+    void* mapped = mmap(nullptr, SPAN, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    char* const start = static_cast<char*>(mapped);
+    const auto offset = reinterpret_cast<std::uintptr_t>(start) % PrmPool::BLOCK;
+    char* const block = offset ? start + (PrmPool::BLOCK - offset) : start;
+    if (block > start) munmap(start, static_cast<std::size_t>(block - start));
+    if (block + PrmPool::BLOCK < start + SPAN)
+        munmap(block + PrmPool::BLOCK, static_cast<std::size_t>(start + SPAN - (block + PrmPool::BLOCK)));
     madvise(block, PrmPool::BLOCK, MADV_HUGEPAGE); // a hint; without huge pages the block still works
     ++blocks;
-    return static_cast<char*>(block);
+    return block;
 }
 
 char* newBlock() {
@@ -94,10 +103,16 @@ void PrmPool::prepareBlocks() {
             block[at] = 0;
         const std::lock_guard<std::mutex> lock(readyLock);
         if (readyCount >= READY) { // another thread filled the last place meanwhile
-            std::free(const_cast<char*>(block));
+            munmap(const_cast<char*>(block), BLOCK);
             --blocks;
             return;
         }
         ready[readyCount++] = const_cast<char*>(block);
     }
+}
+
+void PrmPool::releaseReadyBlocks() {
+    const std::lock_guard<std::mutex> lock(readyLock);
+    for (; readyCount > 0; --blocks)
+        munmap(ready[--readyCount], BLOCK);
 }

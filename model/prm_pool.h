@@ -16,11 +16,14 @@ constexpr std::size_t BLOCK = 2u << 20; // bytes per block
 
 void* allocate(std::size_t size);        // a slot of at least size bytes, aligned to 8; never null
 void release(void* p, std::size_t size); // gives back a slot from allocate(size)
-std::size_t blockCount();                // blocks taken from the system so far
+std::size_t blockCount();                // blocks held, taken from the system
+
 // Makes sure that a few blocks (at most READY) stand ready, taken from the system and their pages touched,
-// so that allocate, which takes them first, does not wait for fresh pages. The one call that may be made
-// on another thread than allocate's: a reader's helper makes the blocks its primitives will fill.
-constexpr std::size_t READY = 4;
+// so that allocate, which takes them first, does not wait for fresh pages. The calls that may be made on
+// other threads than allocate's: a reader's helpers make the blocks the primitives will fill, and the
+// reader gives back what its model did not take.
+constexpr std::size_t READY = 2;
 void prepareBlocks();
+void releaseReadyBlocks(); // the blocks that stand ready, back to the system
 
 } // namespace PrmPool

@@ -212,7 +212,7 @@ void make() {
     cells.made = false; // until it is done
     cells.order.clear();
     // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
-    cells.order.reserve(static_cast<std::size_t>(modelLength()));
+    cells.order.reserve(static_cast<std::size_t>(linkedPrimitives())); // no walk to count them
     for (Prm& p : modelPrms())
         cells.order.push_back(&p);
     const std::size_t n = cells.order.size();

@@ -73,6 +73,9 @@ TEST(PrmPoolTest, PreparedBlocksAreTakenBeforeNewOnes) {
     EXPECT_EQ(PrmPool::blockCount(), blocks + PrmPool::READY - 1) << "the ready blocks were not made up";
     PrmPool::prepareBlocks();
     EXPECT_EQ(PrmPool::blockCount(), blocks + PrmPool::READY - 1) << "more than READY blocks stand ready";
+    PrmPool::releaseReadyBlocks();
+    EXPECT_EQ(PrmPool::blockCount(), blocks - 1) << "the ready blocks were not given back";
+    std::memset(slots.back(), 1, SIZE); // the blocks in use stay
     for (void* p : slots)
         PrmPool::release(p, SIZE);
 }
