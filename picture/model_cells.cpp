@@ -68,6 +68,7 @@ struct Cells {
     std::vector<Run> runs; // made with the bins where they are few; else empty
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
+    double perWidth = 1, perHeight = 1; // 1 / cellWidth, 1 / cellHeight: cellAt multiplies
 };
 
 enum Shown : char { kOut, kPrimitives, kRays };
@@ -145,11 +146,15 @@ void planGrid(double xmin, double xmax, double ymin, double ymax) {
     cells.y0 = usable ? ymin : 0;
     cells.cellWidth = usable && width > 0 ? width / cells.columns : 1;
     cells.cellHeight = usable && height > 0 ? height / cells.rows : 1;
+    cells.perWidth = 1 / cells.cellWidth;
+    cells.perHeight = 1 / cells.cellHeight;
 }
 
+// The cell of a point: every use goes through here, so that a point near an edge between two cells always
+// falls in the same one. A place beyond the grid's last column or row (or NaN) clamps: truncation is the
+// floor of any place it keeps.
 std::uint32_t cellAt(double x, double y) {
-    const double column = std::floor((x - cells.x0) / cells.cellWidth);
-    const double row = std::floor((y - cells.y0) / cells.cellHeight);
+    const double column = (x - cells.x0) * cells.perWidth, row = (y - cells.y0) * cells.perHeight;
     const int c =
         column > 0.0 ? (column < cells.columns - 1 ? static_cast<int>(column) : cells.columns - 1) : 0;
     const int r = row > 0.0 ? (row < cells.rows - 1 ? static_cast<int>(row) : cells.rows - 1) : 0; // NaN: 0
