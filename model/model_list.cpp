@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kMostHeightNotes = 4096; // beyond these the model counts as changed
 std::vector<Prm*> heightNotes;                 // primitives whose heights changed, not yet taken
-long linked = 0;                               // primitives in some list (linkPrm, unlinkPrm)
 
 // Inserts p just before modelHead (after the back primitive); p alone forms the list when it is empty.
 void insertBeforeHead(Prm* p) {
@@ -75,7 +74,6 @@ bool takeHeightChanges(unsigned long revision, std::vector<Prm*>& changed) {
 
 void linkPrm(Prm* p, bool atFront) {
     ++modelRevision;
-    ++linked;
     insertBeforeHead(p);
     if (atFront) modelHead = p;
 }
@@ -84,7 +82,6 @@ void unlinkPrm(Prm* p) {
     if (!p->next) return; // not in the list
     if (modelChangeWatcher) modelChangeWatcher();
     ++modelRevision;
-    --linked;
     if (p == modelHead) modelHead = (p->next == p) ? nullptr : p->next;
     detach(p);
 }
@@ -119,10 +116,6 @@ long modelLengthUpTo(long most) {
         ++n;
     }
     return n;
-}
-
-long linkedPrimitives() {
-    return linked;
 }
 
 long modelIndexOf(const Prm* p) {

@@ -50,8 +50,5 @@ void moveToBack(Prm* p);  // p, which is in the list, becomes the back primitive
 long modelIndexOf(const Prm* p);
 long modelLength();              // the number of primitives in the model
 long modelLengthUpTo(long most); // the number of primitives, counted no further than most (>= 0)
-// The primitives linked into a list now, the model's or another (a model read aside, model_reader.h): at
-// least modelLength(), and without a walk; for the room a copy of the list takes.
-long linkedPrimitives();
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax); // 1 and the box, or 0 when empty
 void clearModel();                                                    // deletes every primitive

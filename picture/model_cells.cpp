@@ -31,41 +31,18 @@ struct Box {
     }
 };
 
-// A run of primitives of one cell, one after the other in the model list: a picture lists its primitives
-// run by run, and a run of a cell that does not show costs it nothing.
-struct Run {
-    std::uint32_t start, cell; // its first place in order; it ends where the next one starts
-};
-constexpr std::size_t kPrimitivesPerRun = 8; // fewer a run on average: no runs, every place is looked at
-
-// The runs of cellOf, with one more at its end (the end of order); empty when there would be too many.
-std::vector<Run> runsOf(const std::vector<std::uint32_t>& cellOf) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < cellOf.size(); ++i)
-        count += i == 0 || cellOf[i] != cellOf[i - 1];
-    std::vector<Run> runs;
-    if (count == 0 || count > cellOf.size() / kPrimitivesPerRun) return runs;
-    runs.reserve(count + 1);
-    for (std::size_t i = 0; i < cellOf.size(); ++i)
-        if (i == 0 || cellOf[i] != cellOf[i - 1]) runs.push_back({static_cast<std::uint32_t>(i), cellOf[i]});
-    runs.push_back({static_cast<std::uint32_t>(cellOf.size()), 0});
-    return runs;
-}
-
 struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
     bool made = false;
-    std::vector<Prm*> order;           // the model list, front to back
-    std::vector<std::uint32_t> cellOf; // each primitive's cell, by its place in order
-    std::vector<Box> boxes;            // the cells' boxes; the last cell always shows
-    std::vector<std::uint32_t> counts; // the cells' primitives
-    std::vector<char> shows;           // per cell, for the current picture: how it shows (Shown)
-    std::vector<Prm*> changed;         // heights changed since the last picture
-    std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
-    RayBins bins;                      // for the rays, made when first wanted
+    PrmOrder order;             // the model list, front to back
+    CellPlaces cellOf;          // each primitive's cell, by its place in order: in runs where it may be
+    std::vector<Box> boxes;     // the cells' boxes; the last cell always shows
+    std::vector<char> shows;    // per cell, for the current picture: how it shows (Shown)
+    std::vector<Prm*> changed;  // heights changed since the last picture
+    std::vector<char> castable; // per cell: rays may draw it (cell_rays.h)
+    RayBins bins;               // for the rays, made when first wanted
     bool binsMade = false;
-    std::vector<Run> runs; // made with the bins where they are few; else empty
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
     double perWidth = 1, perHeight = 1; // 1 / cellWidth, 1 / cellHeight: cellAt multiplies
@@ -86,7 +63,6 @@ struct BinBuilder {
     bool made = false; // when done: the bins were made (else there was no memory for them)
     RayBins bins;
     std::vector<char> castable;
-    std::vector<Run> runs;
     ~BinBuilder() { halt(); }
     bool running() const { return thread.joinable(); }
     // Stops the thread, if any, and drops what it made.
@@ -98,7 +74,6 @@ struct BinBuilder {
         done = false;
         bins = RayBins{};
         castable = {};
-        runs = {};
     }
     static void haltBuilder();
 };
@@ -161,6 +136,13 @@ std::uint32_t cellAt(double x, double y) {
     return static_cast<std::uint32_t>(r * cells.columns + c);
 }
 
+// The cell a primitive was put in, by its base's centre (the heights do not move it).
+std::size_t cellOfPrm(const Prm& p) {
+    double lo[3], hi[3];
+    return solidBox(p, lo, hi) ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
+                               : cells.boxes.size() - 1;
+}
+
 // The bounds of the finite bases' centres.
 struct Centres {
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
@@ -172,20 +154,13 @@ struct Centres {
     }
 };
 
-// A part's share of the cells' making: the primitives in order from first to last, their centres' bounds,
-// or their cells' boxes and counts (part 0 adds to the cells' own).
-struct Share {
-    std::size_t first = 0, last = 0;
-    Centres centres;
-    std::vector<Box> boxes;
-    std::vector<std::uint32_t> counts;
-};
-
 constexpr std::size_t kLeastPerPart = 1 << 16; // primitives; fewer go to fewer threads
+constexpr std::size_t kPlacesAtOnce = 1 << 20; // placed on the threads before their cells are kept, here
 
-void findCentres(Share& share) {
-    Centres& c = share.centres;
-    for (std::size_t i = share.first; i < share.last; ++i) {
+// The centres of the primitives at places from .. to - 1 of the order.
+Centres centresOf(std::size_t from, std::size_t to) {
+    Centres c;
+    for (std::size_t i = from; i < to; ++i) {
         double lo[3], hi[3];
         if (!solidBox(*cells.order[i], lo, hi)) continue;
         const double x = 0.5 * (lo[0] + hi[0]), y = 0.5 * (lo[1] + hi[1]);
@@ -194,45 +169,41 @@ void findCentres(Share& share) {
         c.ymin = lesser(c.ymin, y);
         c.ymax = greater(c.ymax, y);
     }
+    return c;
 }
 
-// Each primitive of the share into its cell: cellOf, and the share's boxes and counts.
-void placeShare(Share& share, std::uint32_t always) {
-    Box* boxes = share.boxes.empty() ? cells.boxes.data() : share.boxes.data();
-    std::uint32_t* counts = share.counts.empty() ? cells.counts.data() : share.counts.data();
-    for (std::size_t i = share.first; i < share.last; ++i) {
+// The primitives at places from .. to - 1 into their cells: each one's cell into placed[place - first], its
+// solid's box into boxes (a part's own, or the cells').
+void place(std::size_t from, std::size_t to, std::size_t first, std::uint32_t* placed, Box* boxes,
+           std::uint32_t always) {
+    for (std::size_t i = from; i < to; ++i) {
         double lo[3], hi[3];
         const bool finite = solidBox(*cells.order[i], lo, hi);
         const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
-        cells.cellOf[i] = cell;
-        ++counts[cell];
+        placed[i - first] = cell;
         if (finite) boxes[cell].take(lo, hi);
     }
 }
 
-// The cells made on up to as many threads as there are processors, each going through a share of the
-// primitives twice: for the grid, then into its cells.
+// The cells made on up to as many threads as there are processors, each going through a part of the order
+// twice: for the grid, then into the cells, a stretch of the order at a time, whose cells are then kept in
+// their order here.
 void make() {
     builder.halt();
     cells.made = false; // until it is done
-    cells.order.clear();
-    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
-    cells.order.reserve(static_cast<std::size_t>(linkedPrimitives())); // no walk to count them
-    for (Prm& p : modelPrms())
-        cells.order.push_back(&p);
+    cells.order.assign([](auto take) {
+        for (Prm& p : modelPrms())
+            take(&p);
+    });
     const std::size_t n = cells.order.size();
     const int parts =
         static_cast<int>(std::min<std::size_t>(workPartsFor(ZB_ALL_THREADS), n / kLeastPerPart + 1));
-    std::vector<Share> shares(static_cast<std::size_t>(parts));
-    for (int k = 0; k < parts; ++k) {
-        shares[k].first = n * k / parts;
-        shares[k].last = n * (k + 1) / parts;
-    }
-    inWorkParts(parts, [&shares](int k) { findCentres(shares[k]); });
-    Centres all;
-    for (const Share& share : shares)
-        all.take(share.centres);
-    planGrid(all.xmin, all.xmax, all.ymin, all.ymax);
+    Centres centres[MOST_WORK_PARTS];
+    inWorkParts(parts,
+                [&centres, n, parts](int k) { centres[k] = centresOf(n * k / parts, n * (k + 1) / parts); });
+    for (int k = 1; k < parts; ++k)
+        centres[0].take(centres[k]);
+    planGrid(centres[0].xmin, centres[0].xmax, centres[0].ymin, centres[0].ymax);
     const std::uint32_t always = static_cast<std::uint32_t>(cells.columns * cells.rows);
     const Box empty{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     cells.boxes.assign(always + 1, empty);
@@ -240,19 +211,24 @@ void make() {
     cells.castable.clear();
     cells.bins = RayBins{};
     cells.binsMade = false;
-    cells.runs = {};
-    cells.counts.assign(always + 1, 0);
-    cells.cellOf.resize(n);
-    for (std::size_t k = 1; k < shares.size(); ++k) { // here: a thread must not run out of memory
-        shares[k].boxes.assign(always + 1, empty);
-        shares[k].counts.assign(always + 1, 0);
+    // here, before the threads: none of them may run out of memory
+    std::vector<std::vector<Box>> partBoxes(static_cast<std::size_t>(parts - 1), cells.boxes);
+    std::vector<std::uint32_t> placed(std::min(n, kPlacesAtOnce));
+    cells.cellOf.begin(n);
+    for (std::size_t from = 0; from < n; from += kPlacesAtOnce) {
+        const std::size_t count = std::min(kPlacesAtOnce, n - from);
+        inWorkParts(parts, [&partBoxes, &placed, from, count, parts, always](int k) {
+            Box* boxes = k == 0 ? cells.boxes.data() : partBoxes[k - 1].data();
+            place(from + count * k / parts, from + count * (k + 1) / parts, from, placed.data(), boxes,
+                  always);
+        });
+        for (std::size_t i = 0; i < count; ++i)
+            cells.cellOf.add(placed[i]);
     }
-    inWorkParts(parts, [&shares, always](int k) { placeShare(shares[k], always); });
-    for (std::size_t k = 1; k < shares.size(); ++k)
-        for (std::uint32_t c = 0; c <= always; ++c) {
-            cells.counts[c] += shares[k].counts[c];
-            cells.boxes[c].take(shares[k].boxes[c].lo, shares[k].boxes[c].hi);
-        }
+    cells.cellOf.end();
+    for (const std::vector<Box>& boxes : partBoxes)
+        for (std::uint32_t c = 0; c <= always; ++c)
+            cells.boxes[c].take(boxes[c].lo, boxes[c].hi);
     cells.head = modelHead;
     cells.revision = modelRevision;
     cells.made = true;
@@ -326,12 +302,10 @@ void startBins() {
             try {
                 builder.made = makeRayBins(cells.order, cells.cellOf, last, x0, y0, width, height,
                                            builder.bins, builder.castable, &builder.stop);
-                if (builder.made) builder.runs = runsOf(cells.cellOf);
             } catch (const std::bad_alloc&) {
                 builder.made = false;
                 builder.bins = RayBins{};
                 builder.castable = {};
-                builder.runs = {};
             }
             builder.done = true;
         });
@@ -351,10 +325,8 @@ void takeBins() {
     builder.done = false;
     cells.bins = std::move(builder.bins);
     cells.castable = std::move(builder.castable);
-    cells.runs = std::move(builder.runs);
     builder.bins = RayBins{};
     builder.castable = {};
-    builder.runs = {};
     if (!builder.made) cells.castable.assign(cells.boxes.size() - 1, 0);
     cells.binsMade = true;
 }
@@ -365,10 +337,7 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     const std::size_t last = cells.boxes.size() - 1;
     if (!cells.binsMade && (rays || builder.done)) takeBins(); // done ones are taken by still frames too
     const bool casting = rays && cells.binsMade;               // until then the facets draw every cell
-    double lo[3], hi[3];
-    const std::size_t held = rays && leftOut && solidBox(*leftOut, lo, hi)
-                                 ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
-                                 : last;
+    const std::size_t held = rays && leftOut ? cellOfPrm(*leftOut) : last;
     if (rays) {
         rays->mask.assign(static_cast<std::size_t>(r.width) * r.height, 0);
         rays->zlo = HUGE_VAL;
@@ -386,51 +355,98 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     }
 }
 
-// The primitives of the cells shown from their primitives, but leftOut, in list order (or from the back),
-// into prims: run by run where there are runs, else place by place.
-void listShown(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
-    const std::vector<Run>& runs = cells.runs;
+} // namespace
+
+// Builds an InView stretch by stretch, from the front of the order to its back.
+struct InViewListing {
+    InView& view;
+    void begin(bool backToFront) {
+        view.stretches_.clear();
+        view.order_ = &cells.order;
+        view.total_ = 0;
+        view.backToFront_ = backToFront;
+    }
+    // Places [start, end) of the order, after those taken so far.
+    void take(std::size_t start, std::size_t end) {
+        if (start == end) return;
+        if (!view.stretches_.empty() && view.stretches_.back().end == start)
+            view.stretches_.back().end = static_cast<std::uint32_t>(end);
+        else
+            view.stretches_.push_back(
+                {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), view.total_});
+        view.total_ += end - start;
+    }
+    // Places [start, end) but that of leftOut.
+    void takeBut(std::size_t start, std::size_t end, const Prm* leftOut) {
+        for (std::size_t i = start; i < end; ++i)
+            if (cells.order[i] == leftOut) {
+                take(start, i);
+                start = i + 1;
+            }
+        take(start, end);
+    }
+};
+
+namespace {
+
+// The primitives of the cells shown from their primitives, but leftOut, into view: run by run where there
+// are runs (a run of a cell that does not show costs nothing), else place by place.
+void listShown(const Prm* leftOut, bool backToFront, InView& view) {
+    InViewListing listing{view};
+    listing.begin(backToFront);
+    const std::vector<CellPlaces::Run>& runs = cells.cellOf.runs();
     if (runs.empty()) {
-        const std::size_t n = cells.order.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = backToFront ? n - 1 - k : k;
-            if (cells.shows[cells.cellOf[i]] == kPrimitives && cells.order[i] != leftOut)
-                prims.push_back(cells.order[i]);
-        }
+        cells.cellOf.each(0, cells.cellOf.size(), [&](std::size_t i, std::uint32_t cell) {
+            if (cells.shows[cell] == kPrimitives && cells.order[i] != leftOut) listing.take(i, i + 1);
+        });
         return;
     }
+    const std::size_t held = leftOut ? cellOfPrm(*leftOut) : cells.boxes.size(); // none when no leftOut
     const std::size_t n = runs.size() - 1; // the last one only marks the end
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t j = backToFront ? n - 1 - k : k;
+    for (std::size_t j = 0; j < n; ++j) {
         if (cells.shows[runs[j].cell] != kPrimitives) continue;
-        for (std::size_t m = runs[j].start; m < runs[j + 1].start; ++m) {
-            const std::size_t i = backToFront ? runs[j + 1].start - 1 - (m - runs[j].start) : m;
-            if (cells.order[i] != leftOut) prims.push_back(cells.order[i]);
-        }
+        if (runs[j].cell == held)
+            listing.takeBut(runs[j].start, runs[j + 1].start, leftOut);
+        else
+            listing.take(runs[j].start, runs[j + 1].start);
     }
 }
 
 } // namespace
 
-bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
-                      RayPass* rays) {
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, InView& view, RayPass* rays) {
     try {
         bringUpToDate();
         markCells(r, leftOut, rays);
-        prims.clear();
-        std::size_t shown = 0; // primitives of the cells drawn from them
-        for (std::size_t c = 0; c < cells.boxes.size(); ++c)
-            shown += cells.shows[c] == kPrimitives ? cells.counts[c] : 0;
-        prims.reserve(shown); // at once: as many as may be listed
-        if (shown > 0) listShown(leftOut, backToFront, prims);
+        listShown(leftOut, backToFront, view);
         return true;
     } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
         builder.halt();
         cells = Cells{};
-        prims = {};
+        view = InView{};
         if (rays) *rays = RayPass{};
         return false;
     }
+}
+
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
+                      RayPass* rays) {
+    InView view;
+    prims.clear();
+    if (!primitivesInView(r, leftOut, backToFront, view, rays)) return false;
+    try {
+        view.list(prims);
+        return true;
+    } catch (const std::bad_alloc&) {
+        prims = {};
+        return false;
+    }
+}
+
+void InView::list(std::vector<Prm*>& prims) const {
+    prims.clear();
+    prims.reserve(total_);
+    visit(0, total_, [&prims](Prm& p) { prims.push_back(&p); });
 }
 
 void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads) {

@@ -206,26 +206,13 @@ TEST_F(ModelListTest, ClearModelDeletesEverything) {
     EXPECT_EQ(modelHead, nullptr);
 }
 
-TEST_F(ModelListTest, CountsStopWhereAskedAndLinkedOnesSpanEveryList) {
+TEST_F(ModelListTest, CountingStopsWhereAsked) {
     for (int i = 0; i < 5; ++i)
         new BoxPrm('a' + i, i % 2 == 0);
     EXPECT_EQ(modelLengthUpTo(3), 3);
     EXPECT_EQ(modelLengthUpTo(0), 0);
+    EXPECT_EQ(modelLengthUpTo(5), 5);
     EXPECT_EQ(modelLengthUpTo(9), 5);
-    const long linked = linkedPrimitives();
-    EXPECT_EQ(linked, 5);
-    moveToFront(modelHead->prev);
-    EXPECT_EQ(linkedPrimitives(), linked) << "moving is no linking";
-    Prm* const model = modelHead;
-    modelHead = nullptr; // a list of its own, as a model read aside
-    new BoxPrm('x', false);
-    new BoxPrm('y', true);
-    EXPECT_EQ(linkedPrimitives(), linked + 2);
-    clearModel();
-    modelHead = model;
-    EXPECT_EQ(linkedPrimitives(), linked);
-    delete modelHead;
-    EXPECT_EQ(linkedPrimitives(), linked - 1);
 }
 
 TEST_F(ModelListTest, ModelBoxOfAnEmptyListLeavesTheOutputs) {
