@@ -129,10 +129,9 @@ std::size_t cellOfPrm(const Prm& p) {
 void make() {
     builder.halt();
     cells.made = false; // until it is done
-    cells.order.assign([](auto take) {
-        for (Prm& p : modelPrms())
-            take(&p);
-    });
+    cells.order.begin(static_cast<std::size_t>(modelLength()));
+    for (Prm& p : modelPrms())
+        cells.order.push(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
     for (std::size_t i = 0; i < cells.order.size(); ++i) {
         double lo[3], hi[3];
