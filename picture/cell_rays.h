@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/cell_places.h"
 #include "zbuffer/raster.h"
 
 class Prm;
@@ -36,9 +37,9 @@ struct RayBins {
 // be made on another thread while the heights change). Reads only the primitives' kinds and bases. Throws
 // std::bad_alloc when there is no memory for them; false, with the bins unfinished, when stop (if given)
 // turned true meanwhile.
-bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
-                 double x0, double y0, double width, double height, RayBins& bins,
-                 std::vector<char>& castable, const std::atomic<bool>* stop = nullptr);
+bool makeRayBins(const std::vector<Prm*>& order, const CellPlaces& cellOf, std::size_t cells, double x0,
+                 double y0, double width, double height, RayBins& bins, std::vector<char>& castable,
+                 const std::atomic<bool>* stop = nullptr);
 
 // What the rays of one picture draw: the pixels they are cast through (mask, (width) x (height) of the
 // raster, 1 where a ray is cast) and the heights the solids met lie between.
