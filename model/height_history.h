@@ -36,7 +36,7 @@ public:
     bool undo(HeightStep& step);
     // Redoes the step undone last: its primitive gets its height after; false when there is none.
     bool redo(HeightStep& step);
-    void clear();     // a new model: no steps, and its heights are the file's
+    void clear();           // a new model: no steps, and its heights are the file's
     void markSaved();       // the current heights are the file's now; the steps stay
     void markFileChanged(); // the file changed on disk and the edits were kept over it
     bool unsaved() const { return differing_ > 0 || fileChanged_; }
