@@ -31,7 +31,9 @@ void CellPlaces::add(std::uint32_t cell) {
 }
 
 void CellPlaces::end() {
-    if (!runs_.empty()) runs_.push_back({static_cast<std::uint32_t>(places_), 0});
+    if (runs_.empty()) return;
+    runs_.push_back({static_cast<std::uint32_t>(places_), 0});
+    runs_.shrink_to_fit(); // grown by pushing, it may hold up to twice as many
 }
 
 std::size_t CellPlaces::runAt(std::size_t place) const {

@@ -278,7 +278,7 @@ struct Caster {
     const ZbRaster& r;
     const RayPass& pass;
     const RayBins& bins;
-    const std::vector<Prm*>& order;
+    const PrmOrder& order;
     const Prm* leftOut;
     double inverse[16];      // the raster's matrix inverted, row by row
     double levelLight[2][2]; // k of a bottom [0] or a top [1] seen from its back [0] or front [1]
@@ -427,8 +427,8 @@ bool invert4(const double m[16], double inv[16]) {
 
 } // namespace
 
-bool makeRayBins(const std::vector<Prm*>& order, const CellPlaces& cellOf, std::size_t cells, double x0,
-                 double y0, double width, double height, RayBins& bins, std::vector<char>& castable,
+bool makeRayBins(const PrmOrder& order, const CellPlaces& cellOf, std::size_t cells, double x0, double y0,
+                 double width, double height, RayBins& bins, std::vector<char>& castable,
                  const std::atomic<bool>* stop) {
     planBins(bins, order.size(), x0, y0, width, height);
     const std::size_t count = static_cast<std::size_t>(bins.columns) * bins.rows;
@@ -492,7 +492,7 @@ void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double y
                   pass.mask.begin() + static_cast<std::ptrdiff_t>(row) * r.width + c1 + 1, 1);
 }
 
-void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::vector<Prm*>& order,
+void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const PrmOrder& order,
               const Prm* leftOut, int threads) {
     Caster caster{r, pass, bins, order, leftOut, {}, {}};
     for (int up = 0; up < 2; ++up)

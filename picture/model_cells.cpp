@@ -33,7 +33,7 @@ struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
     bool made = false;
-    std::vector<Prm*> order;    // the model list, front to back
+    PrmOrder order;             // the model list, front to back
     CellPlaces cellOf;          // each primitive's cell, by its place in order: in runs where it may be
     std::vector<Box> boxes;     // the cells' boxes; the last cell always shows
     std::vector<char> shows;    // per cell, for the current picture: how it shows (Shown)
@@ -129,15 +129,14 @@ std::size_t cellOfPrm(const Prm& p) {
 void make() {
     builder.halt();
     cells.made = false; // until it is done
-    cells.order.clear();
-    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
-    cells.order.reserve(static_cast<std::size_t>(modelLength()));
-    for (Prm& p : modelPrms())
-        cells.order.push_back(&p);
+    cells.order.assign([](auto take) {
+        for (Prm& p : modelPrms())
+            take(&p);
+    });
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
-    for (const Prm* p : cells.order) {
+    for (std::size_t i = 0; i < cells.order.size(); ++i) {
         double lo[3], hi[3];
-        if (!solidBox(*p, lo, hi)) continue;
+        if (!solidBox(*cells.order[i], lo, hi)) continue;
         xmin = std::fmin(xmin, 0.5 * (lo[0] + hi[0]));
         xmax = std::fmax(xmax, 0.5 * (lo[0] + hi[0]));
         ymin = std::fmin(ymin, 0.5 * (lo[1] + hi[1]));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "picture/cell_rays.h"
+#include "picture/prm_order.h"
 #include "zbuffer/raster.h"
 
 class Prm;
@@ -42,7 +43,7 @@ private:
         std::size_t before;       // primitives of the stretches before it, towards the front
     };
     std::vector<Stretch> stretches_; // towards the back
-    const std::vector<Prm*>* order_ = nullptr;
+    const PrmOrder* order_ = nullptr;
     std::size_t total_ = 0;
     bool backToFront_ = false;
 };
@@ -83,7 +84,7 @@ void InView::visit(std::size_t from, std::size_t to, Visit visit) const {
     auto s = std::upper_bound(stretches_.begin(), stretches_.end(), lead,
                               [](std::size_t k, const Stretch& t) { return k < t.before; }) -
              1;
-    const std::vector<Prm*>& order = *order_;
+    const PrmOrder& order = *order_;
     if (!backToFront_) {
         for (std::size_t k = first; k < past; ++s) {
             const std::size_t high = std::min(past, s->before + (s->end - s->start));
