@@ -191,10 +191,9 @@ void place(std::size_t from, std::size_t to, std::size_t first, std::uint32_t* p
 void make() {
     builder.halt();
     cells.made = false; // until it is done
-    cells.order.assign([](auto take) {
-        for (Prm& p : modelPrms())
-            take(&p);
-    });
+    cells.order.begin(static_cast<std::size_t>(modelLength()));
+    for (Prm& p : modelPrms())
+        cells.order.push(&p);
     const std::size_t n = cells.order.size();
     const int parts =
         static_cast<int>(std::min<std::size_t>(workPartsFor(ZB_ALL_THREADS), n / kLeastPerPart + 1));

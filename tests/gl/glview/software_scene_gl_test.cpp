@@ -24,6 +24,7 @@
 #include "model/model_list.h"
 #include "model/model_reader.h"
 #include "model/prm.h"
+#include "picture/model_cells.h"
 #include "picture/model_drawing.h"
 #include "zbuffer/face_view.h"
 #include "zbuffer/polygon_observer.h"
@@ -184,6 +185,7 @@ TEST_F(SoftwareScene, SolidsThatCannotShowArePassedOverWithNoChangeOfThePicture)
         for (bool coarse : {false, true}) {
             loadModelView(v, kSize);
             noteSceneButton(coarse);
+            awaitRayBins(); // both coarse frames drawn with the rays' bins, not one before they are made
             skipUnseenSolids = false;
             const std::vector<std::uint32_t> everySolid = software();
             skipUnseenSolids = true;

@@ -1,6 +1,6 @@
 // The model list as an array: every place gives back its primitive, in 4 bytes where the primitives lie
-// within 32 GiB of the lowest one and in a pointer's 8 beyond. The addresses are made up: they are compared,
-// never followed.
+// within 16 GiB either side of the first one and in a pointer's 8 once one lies beyond. The addresses are
+// made up: they are compared, never followed.
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +14,8 @@ Prm* at(std::uintptr_t address) {
     return reinterpret_cast<Prm*>(address);
 }
 
-constexpr std::uintptr_t kLow = 0x7f0000000000;                          // somewhere a heap could be
-constexpr std::uintptr_t kFarthestNear = std::uintptr_t{UINT32_MAX} * 8; // 8-byte steps in 4 bytes
+constexpr std::uintptr_t kLow = 0x7f0000000000;           // somewhere a heap could be
+constexpr std::uintptr_t kHalf = std::uintptr_t{1} << 34; // 16 GiB: 2^32 steps of 8 bytes across both sides
 
 struct Case {
     const char* name;
@@ -23,24 +23,31 @@ struct Case {
     bool compact;
 };
 
+PrmOrder ordered(const std::vector<Prm*>& prims) {
+    PrmOrder order;
+    order.begin(prims.size());
+    for (Prm* p : prims)
+        order.push(p);
+    return order;
+}
+
 TEST(PrmOrder, EveryPlaceGivesBackItsPrimitive) {
     const Case cases[] = {
-        {"no primitive", {}, false},
+        {"no primitive", {}, true},
         {"one", {at(kLow)}, true},
         {"close together, out of address order",
          {at(kLow + 64), at(kLow), at(kLow + 8), at(kLow + 4096), at(kLow + 72)},
          true},
-        {"the farthest that 4 bytes reach", {at(kLow + kFarthestNear), at(kLow), at(kLow + 800)}, true},
-        {"one step beyond", {at(kLow), at(kLow + kFarthestNear + 8), at(kLow + 16)}, false},
-        {"far apart", {at(0x1000), at(kLow), at(0x2000)}, false},
+        {"the lowest that 4 bytes reach", {at(kLow), at(kLow - kHalf), at(kLow + 8)}, true},
+        {"one step below", {at(kLow), at(kLow + 8), at(kLow - kHalf - 8), at(kLow + 16)}, false},
+        {"the highest that 4 bytes reach", {at(kLow), at(kLow + kHalf - 8), at(kLow - 800)}, true},
+        {"one step above", {at(kLow), at(kLow + 24), at(kLow + kHalf), at(kLow + 16)}, false},
+        {"far apart from the first on", {at(0x1000), at(kLow), at(0x2000)}, false},
+        {"near the bottom of the addresses", {at(0x1000), at(0x2000), at(0x8)}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrmOrder order;
-        order.assign([&c](auto take) {
-            for (Prm* p : c.prims)
-                take(p);
-        });
+        const PrmOrder order = ordered(c.prims);
         ASSERT_EQ(order.size(), c.prims.size());
         EXPECT_EQ(order.compact(), c.compact);
         for (std::size_t i = 0; i < c.prims.size(); ++i)
@@ -48,14 +55,13 @@ TEST(PrmOrder, EveryPlaceGivesBackItsPrimitive) {
     }
 }
 
-TEST(PrmOrder, AssignedAgainHoldsOnlyTheNewPrimitives) {
+TEST(PrmOrder, BegunAgainHoldsOnlyTheNewPrimitives) {
     PrmOrder order;
-    const std::vector<Prm*> far = {at(0x1000), at(kLow)}, near = {at(kLow + 24), at(kLow + 8)};
+    const std::vector<Prm*> far = {at(kLow), at(0x1000)}, near = {at(kLow + 24), at(kLow + 8)};
     for (const std::vector<Prm*>* prims : {&far, &near, &far}) {
-        order.assign([prims](auto take) {
-            for (Prm* p : *prims)
-                take(p);
-        });
+        order.begin(prims->size());
+        for (Prm* p : *prims)
+            order.push(p);
         ASSERT_EQ(order.size(), prims->size());
         EXPECT_EQ(order.compact(), prims == &near);
         for (std::size_t i = 0; i < prims->size(); ++i)
