@@ -85,6 +85,7 @@ bool fileIsGone(const char* path) {
 void reloadWatchedFile() {
     if (sameStamp(stampOf(watchedPath), ownSave)) return;
     if (heightHistory.unsaved()) {
+        heightHistory.markFileChanged(); // no longer the file's model, even once its edits are undone
         tkSetAttribute(statusLabel, "TITLE", tkText(statusFileChangedKept));
         return;
     }

@@ -18,9 +18,10 @@
 // (statusFileChanging), or failed and kept the last good model (statusReloadFailed, followed by the file's
 // name and the reason); a file deleted or moved away leaves the model and the view as they are and says so
 // (statusFileGone). While some height differs from the file, a change keeps the model and its edits and says
-// so (statusFileChangedKept); the file the program itself saved last is no change. The shown model's file is
-// named in the window's title (window_title.h). A load that fails stops the watch (what is left is no file's
-// model).
+// so (statusFileChangedKept); the model then stays unsaved (the title's star, the question before it is
+// lost) even once its edits are undone, until it is saved or read again. The file the program itself saved
+// last is no change. The shown model's file is named in the window's title (window_title.h). A load that
+// fails stops the watch (what is left is no file's model).
 #pragma once
 
 #include <string>

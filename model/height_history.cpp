@@ -62,10 +62,16 @@ void HeightHistory::clear() {
     open_ = false;
     fileHeights_.clear();
     differing_ = 0;
+    fileChanged_ = false;
 }
 
 void HeightHistory::markSaved() {
     close();
     fileHeights_.clear();
     differing_ = 0;
+    fileChanged_ = false;
+}
+
+void HeightHistory::markFileChanged() {
+    fileChanged_ = true;
 }

@@ -8,7 +8,9 @@
 //
 // The history also keeps each changed primitive's height in the file (the one it had when the model was read
 // or last saved), so that unsaved() says whether some height differs from the file, undo back to the file
-// included. The history holds primitives by address: clear it whenever the model is replaced.
+// included. Once the file has changed on disk under the edits (markFileChanged), the heights are no longer
+// the file's whatever is undone, until they are saved or the model is read again. The history holds
+// primitives by address: clear it whenever the model is replaced.
 #pragma once
 
 #include <cstddef>
@@ -34,9 +36,10 @@ public:
     bool undo(HeightStep& step);
     // Redoes the step undone last: its primitive gets its height after; false when there is none.
     bool redo(HeightStep& step);
-    void clear();     // a new model: no steps, and its heights are the file's
-    void markSaved(); // the current heights are the file's now; the steps stay
-    bool unsaved() const { return differing_ > 0; }
+    void clear();           // a new model: no steps, and its heights are the file's
+    void markSaved();       // the current heights are the file's now; the steps stay
+    void markFileChanged(); // the file changed on disk and the edits were kept over it
+    bool unsaved() const { return differing_ > 0 || fileChanged_; }
     std::size_t undoable() const { return done_.size(); }
     std::size_t redoable() const { return undone_.size(); }
 
@@ -47,6 +50,7 @@ private:
     bool open_ = false;                                  // done_.back() may still grow
     std::unordered_map<const Prm*, double> fileHeights_; // heights in the file of the primitives changed
     std::size_t differing_ = 0;                          // of those, the ones whose height differs now
+    bool fileChanged_ = false;                           // since the file was read or saved
 };
 
 extern HeightHistory heightHistory; // the viewer's model's

@@ -34,6 +34,11 @@ int binIndex(double v, double origin, double size, int count) {
 // kNowhere for a primitive rays cannot draw (not finite, wider than kWidestSpan bins, or a quadrilateral
 // whose outline is not convex).
 constexpr std::uint8_t kNowhere = 0xFF;
+// A place kept as one word: the first bin shifted by kSpanBits, and the span; kNoPlace for kNowhere. So
+// there may be fewer than kMostBins bins.
+constexpr int kSpanBits = 4;
+constexpr std::uint32_t kSpanMask = (1u << kSpanBits) - 1, kNoPlace = 0xFFFFFFFFu;
+constexpr std::size_t kMostBins = std::size_t{1} << (32 - kSpanBits);
 
 std::uint8_t placeOf(const RayBins& b, const Prm& p, std::uint32_t& first) {
     double xmin, xmax, ymin, ymax;
@@ -273,7 +278,7 @@ struct Caster {
     const ZbRaster& r;
     const RayPass& pass;
     const RayBins& bins;
-    const std::vector<Prm*>& order;
+    const PrmOrder& order;
     const Prm* leftOut;
     double inverse[16];      // the raster's matrix inverted, row by row
     double levelLight[2][2]; // k of a bottom [0] or a top [1] seen from its back [0] or front [1]
@@ -422,38 +427,55 @@ bool invert4(const double m[16], double inv[16]) {
 
 } // namespace
 
-bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
-                 double x0, double y0, double width, double height, RayBins& bins,
-                 std::vector<char>& castable, const std::atomic<bool>* stop) {
+bool makeRayBins(const PrmOrder& order, const CellPlaces& cellOf, std::size_t cells, double x0, double y0,
+                 double width, double height, RayBins& bins, std::vector<char>& castable,
+                 const std::atomic<bool>* stop) {
     planBins(bins, order.size(), x0, y0, width, height);
-    std::vector<std::uint32_t> firsts(order.size());
-    std::vector<std::uint8_t> spans(order.size(), kNowhere);
+    const std::size_t count = static_cast<std::size_t>(bins.columns) * bins.rows;
+    if (count >= kMostBins) { // too many for a place in a word: no cell is drawn by rays
+        castable.assign(cells, 0);
+        return true;
+    }
+    // each primitive's place: its first bin, shifted, and its span (placeOf), or kNoPlace
+    std::vector<std::uint32_t> places(order.size(), kNoPlace);
     const int parts = partsFor(ZB_ALL_THREADS);
     constexpr std::size_t kStride = 1 << 16; // primitives between two looks at stop
     inParts(parts, [&](int k) {              // reads the primitives, writes their places
         const std::size_t to = order.size() * (k + 1) / parts;
-        for (std::size_t i = order.size() * k / parts; i < to; ++i) {
-            if (i % kStride == 0 && stop && stop->load(std::memory_order_relaxed)) return;
-            if (cellOf[i] < cells) spans[i] = placeOf(bins, *order[i], firsts[i]);
+        for (std::size_t from = order.size() * k / parts; from < to; from += kStride) {
+            if (stop && stop->load(std::memory_order_relaxed)) return;
+            cellOf.each(from, std::min(to, from + kStride), [&](std::size_t i, std::uint32_t cell) {
+                std::uint32_t first;
+                const std::uint8_t span = cell < cells ? placeOf(bins, *order[i], first) : kNowhere;
+                if (span != kNowhere) places[i] = first << kSpanBits | span;
+            });
         }
     });
     if (stop && stop->load()) return false; // no primitive is read from here on
     castable.assign(cells, 1);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (cellOf[i] < cells && spans[i] == kNowhere) castable[cellOf[i]] = 0;
-    const std::size_t count = static_cast<std::size_t>(bins.columns) * bins.rows;
+    cellOf.each(0, order.size(), [&](std::size_t i, std::uint32_t cell) {
+        if (cell < cells && places[i] == kNoPlace) castable[cell] = 0;
+    });
+    const auto binsOf = [&](std::size_t i, std::uint32_t cell, auto f) {
+        if (cell < cells && castable[cell]) forBins(bins, places[i] >> kSpanBits, places[i] & kSpanMask, f);
+    };
     bins.starts.assign(count + 1, 0);
-    for (std::size_t i = 0; i < order.size(); ++i) // each bin's count, at starts[bin + 1]
-        if (cellOf[i] < cells && castable[cellOf[i]])
-            forBins(bins, firsts[i], spans[i], [&bins](std::uint32_t bin) { ++bins.starts[bin + 1]; });
-    for (std::size_t b = 0; b < count; ++b)
+    cellOf.each(0, order.size(),
+                [&](std::size_t i, std::uint32_t cell) { // each bin's count, at starts[bin + 1]
+                    binsOf(i, cell, [&bins](std::uint32_t bin) { ++bins.starts[bin + 1]; });
+                });
+    for (std::size_t b = 0; b < count; ++b) // starts[bin + 1]: where the bin's primitives end
         bins.starts[b + 1] += bins.starts[b];
     bins.entries.resize(bins.starts[count]);
-    std::vector<std::uint32_t> filled(bins.starts.begin(), bins.starts.end() - 1);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (cellOf[i] < cells && castable[cellOf[i]])
-            forBins(bins, firsts[i], spans[i],
-                    [&](std::uint32_t bin) { bins.entries[filled[bin]++] = static_cast<std::uint32_t>(i); });
+    // from the back, so that each bin lists its primitives from the front: starts[bin + 1] comes down to
+    // where the bin's primitives begin
+    cellOf.eachBackwards(0, order.size(), [&](std::size_t i, std::uint32_t cell) {
+        binsOf(i, cell, [&](std::uint32_t bin) {
+            bins.entries[--bins.starts[bin + 1]] = static_cast<std::uint32_t>(i);
+        });
+    });
+    std::copy(bins.starts.begin() + 1, bins.starts.end(), bins.starts.begin());
+    bins.starts[count] = static_cast<std::uint32_t>(bins.entries.size());
     return true;
 }
 
@@ -470,7 +492,7 @@ void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double y
                   pass.mask.begin() + static_cast<std::ptrdiff_t>(row) * r.width + c1 + 1, 1);
 }
 
-void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::vector<Prm*>& order,
+void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const PrmOrder& order,
               const Prm* leftOut, int threads) {
     Caster caster{r, pass, bins, order, leftOut, {}, {}};
     for (int up = 0; up < 2; ++up)

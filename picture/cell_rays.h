@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/cell_places.h"
+#include "picture/prm_order.h"
 #include "zbuffer/raster.h"
 
 class Prm;
@@ -36,9 +38,9 @@ struct RayBins {
 // be made on another thread while the heights change). Reads only the primitives' kinds and bases. Throws
 // std::bad_alloc when there is no memory for them; false, with the bins unfinished, when stop (if given)
 // turned true meanwhile.
-bool makeRayBins(const std::vector<Prm*>& order, const std::vector<std::uint32_t>& cellOf, std::size_t cells,
-                 double x0, double y0, double width, double height, RayBins& bins,
-                 std::vector<char>& castable, const std::atomic<bool>* stop = nullptr);
+bool makeRayBins(const PrmOrder& order, const CellPlaces& cellOf, std::size_t cells, double x0, double y0,
+                 double width, double height, RayBins& bins, std::vector<char>& castable,
+                 const std::atomic<bool>* stop = nullptr);
 
 // What the rays of one picture draw: the pixels they are cast through (mask, (width) x (height) of the
 // raster, 1 where a ray is cast) and the heights the solids met lie between.
@@ -52,5 +54,5 @@ void markRays(const ZbRaster& r, RayPass& pass, double xlo, double xhi, double y
 // Casts a ray through every pixel the pass marks, against the primitives of the bins but leftOut; a pixel
 // takes what a ray meets where that is nearer than its depth. On up to threads threads (bands of rows in
 // turn), fewer where a thread cannot be had.
-void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const std::vector<Prm*>& order,
+void castRays(ZbRaster& r, const RayPass& pass, const RayBins& bins, const PrmOrder& order,
               const Prm* leftOut, int threads);

@@ -29,41 +29,18 @@ struct Box {
     }
 };
 
-// A run of primitives of one cell, one after the other in the model list: a picture lists its primitives
-// run by run, and a run of a cell that does not show costs it nothing.
-struct Run {
-    std::uint32_t start, cell; // its first place in order; it ends where the next one starts
-};
-constexpr std::size_t kPrimitivesPerRun = 8; // fewer a run on average: no runs, every place is looked at
-
-// The runs of cellOf, with one more at its end (the end of order); empty when there would be too many.
-std::vector<Run> runsOf(const std::vector<std::uint32_t>& cellOf) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < cellOf.size(); ++i)
-        count += i == 0 || cellOf[i] != cellOf[i - 1];
-    std::vector<Run> runs;
-    if (count == 0 || count > cellOf.size() / kPrimitivesPerRun) return runs;
-    runs.reserve(count + 1);
-    for (std::size_t i = 0; i < cellOf.size(); ++i)
-        if (i == 0 || cellOf[i] != cellOf[i - 1]) runs.push_back({static_cast<std::uint32_t>(i), cellOf[i]});
-    runs.push_back({static_cast<std::uint32_t>(cellOf.size()), 0});
-    return runs;
-}
-
 struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
     bool made = false;
-    std::vector<Prm*> order;           // the model list, front to back
-    std::vector<std::uint32_t> cellOf; // each primitive's cell, by its place in order
-    std::vector<Box> boxes;            // the cells' boxes; the last cell always shows
-    std::vector<std::uint32_t> counts; // the cells' primitives
-    std::vector<char> shows;           // per cell, for the current picture: how it shows (Shown)
-    std::vector<Prm*> changed;         // heights changed since the last picture
-    std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
-    RayBins bins;                      // for the rays, made when first wanted
+    PrmOrder order;             // the model list, front to back
+    CellPlaces cellOf;          // each primitive's cell, by its place in order: in runs where it may be
+    std::vector<Box> boxes;     // the cells' boxes; the last cell always shows
+    std::vector<char> shows;    // per cell, for the current picture: how it shows (Shown)
+    std::vector<Prm*> changed;  // heights changed since the last picture
+    std::vector<char> castable; // per cell: rays may draw it (cell_rays.h)
+    RayBins bins;               // for the rays, made when first wanted
     bool binsMade = false;
-    std::vector<Run> runs; // made with the bins where they are few; else empty
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
 };
@@ -86,7 +63,6 @@ struct BinBuilder {
     bool made = false; // when done: the bins were made (else there was no memory for them)
     RayBins bins;
     std::vector<char> castable;
-    std::vector<Run> runs;
     ~BinBuilder() { halt(); }
     bool running() const { return thread.joinable(); }
     // Stops the thread, if any, and drops what it made.
@@ -98,7 +74,6 @@ struct BinBuilder {
         done = false;
         bins = RayBins{};
         castable = {};
-        runs = {};
     }
     static void haltBuilder();
 };
@@ -147,18 +122,23 @@ std::uint32_t cellAt(double x, double y) {
     return static_cast<std::uint32_t>(r * cells.columns + c);
 }
 
+// The cell a primitive was put in, by its base's centre (the heights do not move it).
+std::size_t cellOfPrm(const Prm& p) {
+    double lo[3], hi[3];
+    return solidBox(p, lo, hi) ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
+                               : cells.boxes.size() - 1;
+}
+
 void make() {
     builder.halt();
     cells.made = false; // until it is done
-    cells.order.clear();
-    // at once: a vector grown by pushing holds up to twice its primitives, three times while it moves
-    cells.order.reserve(static_cast<std::size_t>(modelLength()));
+    cells.order.begin(static_cast<std::size_t>(modelLength()));
     for (Prm& p : modelPrms())
-        cells.order.push_back(&p);
+        cells.order.push(&p);
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
-    for (const Prm* p : cells.order) {
+    for (std::size_t i = 0; i < cells.order.size(); ++i) {
         double lo[3], hi[3];
-        if (!solidBox(*p, lo, hi)) continue;
+        if (!solidBox(*cells.order[i], lo, hi)) continue;
         xmin = std::fmin(xmin, 0.5 * (lo[0] + hi[0]));
         xmax = std::fmax(xmax, 0.5 * (lo[0] + hi[0]));
         ymin = std::fmin(ymin, 0.5 * (lo[1] + hi[1]));
@@ -172,17 +152,15 @@ void make() {
     cells.castable.clear();
     cells.bins = RayBins{};
     cells.binsMade = false;
-    cells.runs = {};
-    cells.counts.assign(always + 1, 0);
-    cells.cellOf.resize(cells.order.size());
+    cells.cellOf.begin(cells.order.size());
     for (std::size_t i = 0; i < cells.order.size(); ++i) {
         double lo[3], hi[3];
         const bool finite = solidBox(*cells.order[i], lo, hi);
         const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
-        cells.cellOf[i] = cell;
-        ++cells.counts[cell];
+        cells.cellOf.add(cell);
         if (finite) cells.boxes[cell].take(lo, hi);
     }
+    cells.cellOf.end();
     cells.head = modelHead;
     cells.revision = modelRevision;
     cells.made = true;
@@ -259,12 +237,10 @@ void startBins() {
             try {
                 builder.made = makeRayBins(cells.order, cells.cellOf, last, x0, y0, width, height,
                                            builder.bins, builder.castable, &builder.stop);
-                if (builder.made) builder.runs = runsOf(cells.cellOf);
             } catch (const std::bad_alloc&) {
                 builder.made = false;
                 builder.bins = RayBins{};
                 builder.castable = {};
-                builder.runs = {};
             }
             builder.done = true;
         });
@@ -284,10 +260,8 @@ void takeBins() {
     builder.done = false;
     cells.bins = std::move(builder.bins);
     cells.castable = std::move(builder.castable);
-    cells.runs = std::move(builder.runs);
     builder.bins = RayBins{};
     builder.castable = {};
-    builder.runs = {};
     if (!builder.made) cells.castable.assign(cells.boxes.size() - 1, 0);
     cells.binsMade = true;
 }
@@ -298,10 +272,7 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     const std::size_t last = cells.boxes.size() - 1;
     if (!cells.binsMade && (rays || builder.done)) takeBins(); // done ones are taken by still frames too
     const bool casting = rays && cells.binsMade;               // until then the facets draw every cell
-    double lo[3], hi[3];
-    const std::size_t held = rays && leftOut && solidBox(*leftOut, lo, hi)
-                                 ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]))
-                                 : last;
+    const std::size_t held = rays && leftOut ? cellOfPrm(*leftOut) : last;
     if (rays) {
         rays->mask.assign(static_cast<std::size_t>(r.width) * r.height, 0);
         rays->zlo = HUGE_VAL;
@@ -319,51 +290,98 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     }
 }
 
-// The primitives of the cells shown from their primitives, but leftOut, in list order (or from the back),
-// into prims: run by run where there are runs, else place by place.
-void listShown(const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims) {
-    const std::vector<Run>& runs = cells.runs;
+} // namespace
+
+// Builds an InView stretch by stretch, from the front of the order to its back.
+struct InViewListing {
+    InView& view;
+    void begin(bool backToFront) {
+        view.stretches_.clear();
+        view.order_ = &cells.order;
+        view.total_ = 0;
+        view.backToFront_ = backToFront;
+    }
+    // Places [start, end) of the order, after those taken so far.
+    void take(std::size_t start, std::size_t end) {
+        if (start == end) return;
+        if (!view.stretches_.empty() && view.stretches_.back().end == start)
+            view.stretches_.back().end = static_cast<std::uint32_t>(end);
+        else
+            view.stretches_.push_back(
+                {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), view.total_});
+        view.total_ += end - start;
+    }
+    // Places [start, end) but that of leftOut.
+    void takeBut(std::size_t start, std::size_t end, const Prm* leftOut) {
+        for (std::size_t i = start; i < end; ++i)
+            if (cells.order[i] == leftOut) {
+                take(start, i);
+                start = i + 1;
+            }
+        take(start, end);
+    }
+};
+
+namespace {
+
+// The primitives of the cells shown from their primitives, but leftOut, into view: run by run where there
+// are runs (a run of a cell that does not show costs nothing), else place by place.
+void listShown(const Prm* leftOut, bool backToFront, InView& view) {
+    InViewListing listing{view};
+    listing.begin(backToFront);
+    const std::vector<CellPlaces::Run>& runs = cells.cellOf.runs();
     if (runs.empty()) {
-        const std::size_t n = cells.order.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = backToFront ? n - 1 - k : k;
-            if (cells.shows[cells.cellOf[i]] == kPrimitives && cells.order[i] != leftOut)
-                prims.push_back(cells.order[i]);
-        }
+        cells.cellOf.each(0, cells.cellOf.size(), [&](std::size_t i, std::uint32_t cell) {
+            if (cells.shows[cell] == kPrimitives && cells.order[i] != leftOut) listing.take(i, i + 1);
+        });
         return;
     }
+    const std::size_t held = leftOut ? cellOfPrm(*leftOut) : cells.boxes.size(); // none when no leftOut
     const std::size_t n = runs.size() - 1; // the last one only marks the end
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t j = backToFront ? n - 1 - k : k;
+    for (std::size_t j = 0; j < n; ++j) {
         if (cells.shows[runs[j].cell] != kPrimitives) continue;
-        for (std::size_t m = runs[j].start; m < runs[j + 1].start; ++m) {
-            const std::size_t i = backToFront ? runs[j + 1].start - 1 - (m - runs[j].start) : m;
-            if (cells.order[i] != leftOut) prims.push_back(cells.order[i]);
-        }
+        if (runs[j].cell == held)
+            listing.takeBut(runs[j].start, runs[j + 1].start, leftOut);
+        else
+            listing.take(runs[j].start, runs[j + 1].start);
     }
 }
 
 } // namespace
 
-bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
-                      RayPass* rays) {
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, InView& view, RayPass* rays) {
     try {
         bringUpToDate();
         markCells(r, leftOut, rays);
-        prims.clear();
-        std::size_t shown = 0; // primitives of the cells drawn from them
-        for (std::size_t c = 0; c < cells.boxes.size(); ++c)
-            shown += cells.shows[c] == kPrimitives ? cells.counts[c] : 0;
-        prims.reserve(shown); // at once: as many as may be listed
-        if (shown > 0) listShown(leftOut, backToFront, prims);
+        listShown(leftOut, backToFront, view);
         return true;
     } catch (const std::bad_alloc&) { // what was made is dropped: the next picture tries again
         builder.halt();
         cells = Cells{};
-        prims = {};
+        view = InView{};
         if (rays) *rays = RayPass{};
         return false;
     }
+}
+
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
+                      RayPass* rays) {
+    InView view;
+    prims.clear();
+    if (!primitivesInView(r, leftOut, backToFront, view, rays)) return false;
+    try {
+        view.list(prims);
+        return true;
+    } catch (const std::bad_alloc&) {
+        prims = {};
+        return false;
+    }
+}
+
+void InView::list(std::vector<Prm*>& prims) const {
+    prims.clear();
+    prims.reserve(total_);
+    visit(0, total_, [&prims](Prm& p) { prims.push_back(&p); });
 }
 
 void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads) {

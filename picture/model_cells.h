@@ -14,20 +14,50 @@
 // box, so that no change of a height is missed.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "picture/cell_rays.h"
+#include "picture/prm_order.h"
 #include "zbuffer/raster.h"
 
 class Prm;
 
+// The primitives a picture draws, in the order it draws them, held as stretches of places in the cells'
+// order of the model list (a few for a view of the whole model or of a part of it, rather than a pointer a
+// primitive). Valid until the next call of primitivesInView.
+class InView {
+public:
+    std::size_t size() const { return total_; }
+    // Calls visit(Prm&) for the primitives from .. to - 1 of the drawing order, in that order.
+    template <typename Visit>
+    void visit(std::size_t from, std::size_t to, Visit visit) const;
+    void list(std::vector<Prm*>& prims) const; // all of them, in that order, into prims
+
+private:
+    friend struct InViewListing;
+    struct Stretch {
+        std::uint32_t start, end; // places [start, end) of order
+        std::size_t before;       // primitives of the stretches before it, towards the front
+    };
+    std::vector<Stretch> stretches_; // towards the back
+    const PrmOrder* order_ = nullptr;
+    std::size_t total_ = 0;
+    bool backToFront_ = false;
+};
+
 // The primitives of the model, but leftOut (null: none), that the raster's view volume may reach, in list
-// order (backToFront: from the back of the list to its front), into prims (its storage is reused). False
-// (and prims empty) when there is no memory for the cells or the list.
+// order (backToFront: from the back of the list to its front), into view (its storage is reused). False
+// (and view empty) when there is no memory for the cells or the list.
 //
 // With rays (for the frames drawn while a mouse button is held), a cell wholly inside the view volume whose
-// box covers a few pixels on the screen is left out of prims, and its pixels and heights marked in rays
+// box covers a few pixels on the screen is left out of view, and its pixels and heights marked in rays
 // instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never is.
+bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, InView& view,
+                      RayPass* rays = nullptr);
+// The same listed into prims.
 bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, std::vector<Prm*>& prims,
                       RayPass* rays = nullptr);
 // The bins the rays draw from (cell_rays.h) are made on a thread of their own, so that no frame waits for
@@ -44,3 +74,28 @@ void prepareRayBins();
 void awaitRayBins();
 // The cells marked in rays, drawn by one ray a pixel, leftOut left out, on up to threads threads.
 void drawCellRays(ZbRaster& r, const RayPass& rays, const Prm* leftOut, int threads);
+
+template <typename Visit>
+void InView::visit(std::size_t from, std::size_t to, Visit visit) const {
+    if (from >= to) return;
+    // the primitives from .. to - 1 of the drawing order are first .. past - 1 counted from the front
+    const std::size_t first = backToFront_ ? total_ - to : from, past = backToFront_ ? total_ - from : to;
+    const std::size_t lead = backToFront_ ? past - 1 : first; // the one drawn first
+    auto s = std::upper_bound(stretches_.begin(), stretches_.end(), lead,
+                              [](std::size_t k, const Stretch& t) { return k < t.before; }) -
+             1;
+    const PrmOrder& order = *order_;
+    if (!backToFront_) {
+        for (std::size_t k = first; k < past; ++s) {
+            const std::size_t high = std::min(past, s->before + (s->end - s->start));
+            for (; k < high; ++k)
+                visit(*order[s->start + (k - s->before)]);
+        }
+        return;
+    }
+    for (std::size_t k = past; k > first; --s) {
+        const std::size_t low = std::max(first, s->before);
+        for (; k > low; --k)
+            visit(*order[s->start + (k - 1 - s->before)]);
+    }
+}

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 #include "model/circ.h"
 #include "model/prm.h"
@@ -22,7 +21,7 @@ namespace {
 struct Drawing {
     ZbRaster* raster = nullptr;
     PrmFaceting faceting = nullptr;
-    std::vector<Prm*> prims;
+    InView prims;
     RayPass rays;
     bool raysDrawn = false; // by the last picture
 };
@@ -32,12 +31,11 @@ Drawing drawing;
 void drawPrimitives(void* user, std::size_t from, std::size_t to) {
     Drawing& d = *static_cast<Drawing*>(user);
     const bool looked = skipUnseenSolids && !zbPolygonObserved(); // an observer sees every facet
-    for (std::size_t i = from; i < to; ++i) {
-        const Prm& p = *d.prims[i];
+    d.prims.visit(from, to, [&d, looked](const Prm& p) {
         double lo[3], hi[3];
-        if (looked && (prmFacetBox(p, lo, hi), !zbBoxMayShow(*d.raster, lo, hi))) continue;
+        if (looked && (prmFacetBox(p, lo, hi), !zbBoxMayShow(*d.raster, lo, hi))) return;
         d.faceting(*d.raster, p);
-    }
+    });
 }
 
 } // namespace
@@ -73,8 +71,8 @@ bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, boo
     if (!primitivesInView(r, leftOut, backToFront, drawing.prims, rays)) return false;
     drawing.raster = &r;
     drawing.faceting = faceting;
-    const bool drawn =
-        drawing.prims.empty() || zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
+    const bool drawn = drawing.prims.size() == 0 ||
+                       zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
     if (rays) drawCellRays(r, *rays, leftOut, threads);
     drawing.raysDrawn = rays && rays->zlo <= rays->zhi;
     return drawn;

@@ -23,9 +23,11 @@ bool released = false;   // a drop was released on one of our windows: its paste
 int testFd = -1;         // the test hook's FIFO
 std::string testPending; // what was read of it and not dropped yet
 
-// The dialog of the widget's window, when it takes drops.
+// The dialog of the widget's window, when it takes drops: none while another window is modal (a file dialog,
+// a question), whose caller would go on with a model replaced under it.
 TkElement* dropTarget(Fl_Widget* widget) {
     Fl_Window* top = widget->top_window() ? widget->top_window() : widget->as_window();
+    if (Fl::modal() && Fl::modal() != top) return nullptr;
     TkElement* dialog = top ? tkElementOfWidget(top) : nullptr;
     return dialog && tkFindAttribute(dialog, kDropCallback) ? dialog : nullptr;
 }

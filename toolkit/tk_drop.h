@@ -4,8 +4,8 @@
 // A dialog whose element has "DROPFILES_CB" accepts drops on its window and on its GL canvases (each a window
 // of its own for FLTK): tkHandleDrop takes FL_DND_ENTER, FL_DND_DRAG, FL_DND_LEAVE and FL_DND_RELEASE
 // (accepting them), then the FL_PASTE that follows a release, whose text it decodes (tk_uri_list.h), calling
-// the callback once per local path, index 0 first. Other events, and every event of a dialog without the
-// callback, are left to the widget.
+// the callback once per local path, index 0 first. Other events, every event of a dialog without the
+// callback, and every drop while another window is modal (a file dialog, a question) are left to the widget.
 //
 // Test hook: when PRIZMA_TEST_EVENTS=1 and PRIZMA_TEST_DROP names a FIFO, tkOpen opens it and the main loop
 // reads it through its file-descriptor callback; each text written to it and ended by a zero byte is dropped

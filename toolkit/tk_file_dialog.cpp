@@ -139,6 +139,9 @@ FileDialog::FileDialog(TkElement* element)
     window_.end();
     window_.resizable(browser_);
     window_.callback(onCancel, this);
+    // Modal from the start: FLTK takes a window as modal only when its native window is made, and Fl::focus
+    // in run() makes it before tkRunModal shows it.
+    window_.set_modal();
 }
 
 void FileDialog::run(int x, int y) {

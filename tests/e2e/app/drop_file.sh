@@ -4,7 +4,7 @@
 # file manager brings; xdotool cannot drag between programs). A dropped URI list opens its first file as
 # Ctrl+O would: the fitted conic view of the reference picture view-p.png and the status line; a path with a
 # blank arrives percent-encoded; a missing file and a file with bad data give Ctrl+O's error boxes; a dropped
-# file is reloaded when it changes.
+# file is reloaded when it changes; a file dropped while a dialog of the program is up is refused.
 source "$(dirname "$0")/viewer_lib.sh"
 reloaded=" Arquivo relido: use o mouse para manipular o modelo na tela. "
 mkfifo "$work/drop"
@@ -43,6 +43,18 @@ close_error_box " Nao foi possivel abrir arquivo! " "$before"
 echo "case: bad data" >&2
 drop "file://$fixtures/model/bad-kind.prz"
 close_error_box " Erro nos dados do arquivo lido!" "$before"
+
+echo "case: a drop while the file dialog is up" >&2
+before=$(mark)
+xdotool windowfocus --sync "$MAIN" key ctrl+o
+wait_shown "$file_dialog" "$before"
+dialog_at=$SHOWN_AT
+printf '%s\0' "file://$models/shapes.prz" >"$work/drop"
+xdotool sleep 0.5
+tail -n "+$((dialog_at + 1))" "$work/out" | grep -E '^tk: (set (topmsg|main)|shown) ' &&
+    fail "a file dropped while the file dialog was up was taken"
+click_item Cancelar "$dialog_at"
+wait_hidden "$file_dialog" "$before"
 
 echo "case: no local file in the drop" >&2
 quiet=$(mark)

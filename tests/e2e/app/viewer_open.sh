@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing; a path that cannot be
-# opened and a file with bad data each give their error box and leave the state the program promises (the
-# status line then says why); a path longer than 255 characters opens; a model whose primitives have no area
-# says so in the status line; every example model opens, is drawn, and says so in the status line.
+# Opening model files with Ctrl+O in a real window: a cancelled dialog changes nothing, and while it is up the
+# main window takes no clicks, drags or keys; a path that cannot be opened and a file with bad data each give
+# their error box and leave the state the program promises (the status line then says why); a path longer
+# than 255 characters opens; a model whose primitives have no area says so in the status line; every example
+# model opens, is drawn, and says so in the status line.
 source "$(dirname "$0")/viewer_lib.sh"
 start_viewer
 open_model "$models/scene.prz"
 canvas_shot "$work/scene.png"
 
-echo "case: cancel" >&2
+echo "case: cancel, the main window left alone while the dialog is up" >&2
 before=$(mark)
 xdotool windowfocus --sync "$MAIN" key ctrl+o
 wait_shown "$file_dialog" "$before"
-click_item Cancelar "$SHOWN_AT"
+dialog_at=$SHOWN_AT
+# Left of the dialog, which stands over the canvas's middle: a click, a drag and the keys of Ctrl+O sent to
+# the main window (no window manager gives the dialog the keyboard) reach neither the view nor the commands.
+canvas_point 0.04 0.5
+xdotool mousemove "$PX" "$PY" click 1
+drag_events 0.04 0.2 0.08 0.9
+xdotool windowfocus --sync "$MAIN" key ctrl+o
+xdotool sleep 0.5
+tail -n "+$((dialog_at + 1))" "$work/out" | grep -E '^tk: (set (topmsg|heightval)|shown) ' &&
+    fail "the main window took input while the file dialog was up"
+click_item Cancelar "$dialog_at"
 wait_hidden "$file_dialog" "$before"
+wait_idle "$LINE_AT"
+canvas_shot "$work/shot.png"
+same_picture "$work/shot.png" "$work/scene.png" "the model after a dialog that was clicked beside"
 press r # a redraw, to look at what is on the canvas now
 expect_status " " "after a cancelled dialog"
 canvas_shot "$work/shot.png"

@@ -200,7 +200,7 @@ TEST_F(SoftwareScene, SolidsThatCannotShowArePassedOverWithNoChangeOfThePicture)
         for (bool coarse : {false, true}) {
             loadModelView(v, kSize);
             noteSceneButton(coarse);
-            awaitRayBins(); // both coarse frames by the same rays
+            awaitRayBins(); // both coarse frames drawn with the rays' bins, not one before they are made
             skipUnseenSolids = false;
             const std::vector<std::uint32_t> everySolid = software();
             skipUnseenSolids = true;

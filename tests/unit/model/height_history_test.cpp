@@ -1,5 +1,6 @@
 // The height history: a drag is one step, undo and redo walk the steps, a new change forgets what could be
-// redone, at least a hundred steps are kept, and "unsaved" follows the heights back and forth across a save.
+// redone, at least a hundred steps are kept, and "unsaved" follows the heights back and forth across a save
+// and stays once the file changed under the edits.
 #include "model/circ.h"
 #include "model/height_history.h"
 #include "model/model_list.h"
@@ -131,6 +132,19 @@ TEST_F(HeightHistoryTest, UnsavedFollowsTheHeightsAcrossASave) {
     EXPECT_FALSE(history.unsaved());
     change(b, 9.0);
     change(b, 2.0); // back in the same drag
+    EXPECT_FALSE(history.unsaved());
+}
+
+TEST_F(HeightHistoryTest, AFileChangedUnderTheEditsIsNotTheModelAnyMore) {
+    change(a, 3.0);
+    history.close();
+    history.markFileChanged(); // the edits were kept over the file's new version
+    history.undo(step);
+    EXPECT_TRUE(history.unsaved()); // the heights read first, not the file's now
+    history.markSaved();
+    EXPECT_FALSE(history.unsaved());
+    history.markFileChanged();
+    history.clear(); // the file read again
     EXPECT_FALSE(history.unsaved());
 }
 

@@ -3,6 +3,7 @@
 // and after the model or a height changes.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +100,14 @@ protected:
         }
         return drawn.size();
     }
+    // The primitives come in the model list's order, or the other way round.
+    static void expectInListOrder(const std::vector<Prm*>& prims, bool backToFront) {
+        std::map<const Prm*, int> place;
+        for (Prm& p : modelPrms())
+            place.emplace(&p, static_cast<int>(place.size()));
+        for (std::size_t i = 1; i < prims.size(); ++i)
+            ASSERT_EQ(place[prims[i - 1]] < place[prims[i]], !backToFront) << i;
+    }
 };
 
 TEST_F(ModelCells, NoPrimitiveThatReachesIntoTheViewIsLeftOut) {
@@ -150,10 +159,10 @@ TEST_F(ModelCells, ThePrimitivesComeInTheListsOrderEitherWayRoundWithoutTheOneLe
     EXPECT_EQ(backward, forward);
 }
 
-// Once the rays' bins are made, the primitives are listed run by run of one cell where the model list has
-// such runs: the lists are the ones place by place gave, either way round, for the grid's order and for
-// a shuffled one (too many runs: place by place again).
-TEST_F(ModelCells, ListingByRunsListsWhatListingByPlacesDid) {
+// The primitives are listed run by run of one cell where the model list has such runs (the grid's order),
+// place by place where it has too many (a shuffled one): either way round, the lists are those of the
+// model's order, and they stay what they were once the rays' bins are made.
+TEST_F(ModelCells, ListingByRunsOrByPlacesKeepsTheOrderAndStaysOnceTheBinsAreMade) {
     const Camera cameras[] = {
         {"from above, a corner of the grid", {250, 250, 100}, {250, 250, 0}, {0, 1, 0}, false, 250, 1, 200},
         {"inside, looking down at a slant", {620, 380, 15}, {640, 420, 0}, {0, 0, 1}, true, 0.1, 0.1, 300},
@@ -181,6 +190,41 @@ TEST_F(ModelCells, ListingByRunsListsWhatListingByPlacesDid) {
                 primitivesInView(zbSnapshotRaster(), leftOut, backToFront, byRuns);
                 EXPECT_FALSE(byPlaces.empty());
                 EXPECT_EQ(byRuns, byPlaces);
+                expectInListOrder(byRuns, backToFront);
+            }
+        }
+    }
+}
+
+// A drawing takes the primitives in view chunk by chunk, on several threads: chunks of any length, from any
+// place, give the list in order either way round, for a view of the whole grid and for one of stretches of
+// it (cells left out, and the primitive left out inside a stretch).
+TEST_F(ModelCells, ChunksOfThePrimitivesInViewMakeUpTheirList) {
+    const Camera cameras[] = {
+        {"from far above the whole grid", {500, 500, 3000}, {500, 500, 0}, {0, 1, 0}, true, 0.5, 1, 5000},
+        {"from above, edges off the cells", {333, 517, 100}, {333, 517, 0}, {0, 1, 0}, false, 41.5, 1, 200},
+    };
+    Prm* leftOut = modelHead;
+    for (int i = 0; i < kSide * 51 + 33; ++i) // in the second camera's view
+        leftOut = leftOut->next;
+    for (const Camera& c : cameras) {
+        load(c);
+        for (bool backToFront : {false, true}) {
+            std::vector<Prm*> whole;
+            InView view;
+            ASSERT_TRUE(primitivesInView(zbSnapshotRaster(), leftOut, backToFront, whole));
+            ASSERT_TRUE(primitivesInView(zbSnapshotRaster(), leftOut, backToFront, view));
+            ASSERT_EQ(view.size(), whole.size());
+            EXPECT_EQ(std::count(whole.begin(), whole.end(), leftOut), 0);
+            expectInListOrder(whole, backToFront);
+            for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{37}, whole.size()}) {
+                SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk) +
+                             (backToFront ? ", back to front" : ""));
+                std::vector<Prm*> chunked;
+                for (std::size_t from = 0; from < view.size(); from += chunk)
+                    view.visit(from, std::min(view.size(), from + chunk),
+                               [&chunked](Prm& p) { chunked.push_back(&p); });
+                EXPECT_EQ(chunked, whole);
             }
         }
     }
