@@ -33,13 +33,14 @@ struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
     bool made = false;
-    PrmOrder order;             // the model list, front to back
-    CellPlaces cellOf;          // each primitive's cell, by its place in order: in runs where it may be
-    std::vector<Box> boxes;     // the cells' boxes; the last cell always shows
-    std::vector<char> shows;    // per cell, for the current picture: how it shows (Shown)
-    std::vector<Prm*> changed;  // heights changed since the last picture
-    std::vector<char> castable; // per cell: rays may draw it (cell_rays.h)
-    RayBins bins;               // for the rays, made when first wanted
+    PrmOrder order;         // the model list, front to back
+    CellPlaces cellOf;      // each primitive's cell, by its place in order: in runs where it may be
+    std::vector<Box> boxes; // the cells' boxes; the last cell always shows
+    std::vector<std::uint32_t> counts; // the cells' primitives
+    std::vector<char> shows;           // per cell, for the current picture: how it shows (Shown)
+    std::vector<Prm*> changed;         // heights changed since the last picture
+    std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
+    RayBins bins;                      // for the rays, made when first wanted
     bool binsMade = false;
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
@@ -148,6 +149,7 @@ void make() {
     const std::uint32_t always = static_cast<std::uint32_t>(cells.columns * cells.rows);
     const Box empty{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     cells.boxes.assign(always + 1, empty);
+    cells.counts.assign(always + 1, 0);
     cells.shows.assign(always + 1, kPrimitives);
     cells.castable.clear();
     cells.bins = RayBins{};
@@ -158,6 +160,7 @@ void make() {
         const bool finite = solidBox(*cells.order[i], lo, hi);
         const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
         cells.cellOf.add(cell);
+        ++cells.counts[cell];
         if (finite) cells.boxes[cell].take(lo, hi);
     }
     cells.cellOf.end();
