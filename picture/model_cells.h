@@ -84,18 +84,17 @@ void InView::visit(std::size_t from, std::size_t to, Visit visit) const {
     auto s = std::upper_bound(stretches_.begin(), stretches_.end() - 1, lead,
                               [](std::size_t k, const Stretch& t) { return k < t.before; }) -
              1;
-    const PrmOrder& order = *order_;
     if (!backToFront_) {
         for (std::size_t k = first; k < past; ++s) {
             const std::size_t high = std::min<std::size_t>(past, s[1].before);
-            for (; k < high; ++k)
-                visit(*order[s->start + (k - s->before)]);
+            order_->each(s->start + (k - s->before), s->start + (high - s->before), visit);
+            k = high;
         }
         return;
     }
     for (std::size_t k = past; k > first; --s) {
         const std::size_t low = std::max<std::size_t>(first, s->before);
-        for (; k > low; --k)
-            visit(*order[s->start + (k - 1 - s->before)]);
+        order_->eachBackwards(s->start + (low - s->before), s->start + (k - s->before), visit);
+        k = low;
     }
 }
