@@ -47,7 +47,7 @@ struct Picture {
 
 Picture picture;
 bool buttonHeld = false;
-bool coarseDrawn = false;       // a coarse frame was drawn since the button went down
+bool coarseDrawn = false;       // a coarse frame drew cells by rays since the button went down
 bool contextInSoftware = false; // the context noted last renders in software
 int forced = -1;                // PRIZMA_SOFTWARE_SCENE when the context was noted
 
@@ -221,11 +221,11 @@ bool drawSoftwareScene(int threads) {
     if (viewport[2] <= 0 || viewport[3] <= 0) return true; // nothing to draw on
     const Prm* selected = selectedPrm && selectedPrm->selected ? selectedPrm : nullptr;
     const bool coarse = buttonHeld;
-    coarseDrawn |= coarse;
     if (!prepare(viewport[2], viewport[3]) || !render(modelview, projection, selected, coarse, threads)) {
         releaseSoftwareScene();
         return false;
     }
+    coarseDrawn |= raysDrawnLast(); // else the frame is the still one
     showPixels(viewport[0], viewport[1]);
     if (!coarse) prepareRayBins(); // made meanwhile for the frames of a drag to come
     if (!selected) return true;

@@ -11,9 +11,9 @@
 // The picture has a raster of its own (raster.h): nothing another picture does (the snapshot's) changes
 // its size, its depth buffer or its rules.
 //
-// While a mouse button is held in the canvas the frames are coarse: small circles get fewer sides
-// (face_view.h), and the cells of the model that cover a few pixels are drawn by one ray a pixel
-// (cell_rays.h). The release asks for a full frame when a coarse one was drawn.
+// While a mouse button is held in the canvas the frames are coarse: the cells of the model that cover a few
+// pixels, fewer than their primitives, are drawn by one ray a pixel (cell_rays.h), the rest as in a still
+// frame. The release asks for a full frame when a coarse one drew some cells by rays.
 //
 // The environment variable PRIZMA_SOFTWARE_SCENE set to 0 keeps every model on OpenGL, and set to 1 draws
 // large models this way on any OpenGL (for comparing the two and for benchmarks); it is read when a context

@@ -110,8 +110,7 @@ bool allInside(const ZbCornerSet& set, int first, int count) {
 
 void drawCircle(ZbRaster& r, const Circ& c) {
     const double h = c.height;
-    const int n =
-        zbCircleSides(zbProjectedRadius(r, c.cx, c.cy, 0.5 * h, c.radius, 0.5 * h), zbCoarseFrame(r));
+    const int n = zbCircleSides(zbProjectedRadius(r, c.cx, c.cy, 0.5 * h, c.radius, 0.5 * h));
     const int HIGH = n + 1;
     double rim[N][2];
     circleSideRim(c.cx, c.cy, c.radius, n, rim);

@@ -215,7 +215,7 @@ void meetCircle(const ZbRaster& r, const Ray& ray, const Circ& c, double z0, dou
     const double reach = circleAreaScale(4) * c.radius; // no polygon of fewer sides reaches farther out
     if (!overCircle(ray, c.cx, c.cy, reach, b0, b1)) return;
     const double h = 0.5 * c.height;
-    const int sides = zbCircleSides(zbProjectedRadius(r, c.cx, c.cy, h, c.radius, h), false);
+    const int sides = zbCircleSides(zbProjectedRadius(r, c.cx, c.cy, h, c.radius, h));
     double rim[CIRCLE_SEGMENTS][2];
     int side = -1;
     if (sides == CIRCLE_SEGMENTS

@@ -33,21 +33,25 @@ struct Cells {
     const Prm* head = nullptr;
     unsigned long revision = 0;
     bool made = false;
-    PrmOrder order;             // the model list, front to back
-    CellPlaces cellOf;          // each primitive's cell, by its place in order: in runs where it may be
-    std::vector<Box> boxes;     // the cells' boxes; the last cell always shows
-    std::vector<char> shows;    // per cell, for the current picture: how it shows (Shown)
-    std::vector<Prm*> changed;  // heights changed since the last picture
-    std::vector<char> castable; // per cell: rays may draw it (cell_rays.h)
-    RayBins bins;               // for the rays, made when first wanted
+    PrmOrder order;         // the model list, front to back
+    CellPlaces cellOf;      // each primitive's cell, by its place in order: in runs where it may be
+    std::vector<Box> boxes; // the cells' boxes; the last cell always shows
+    std::vector<std::uint32_t> counts; // the cells' primitives
+    std::vector<char> shows;           // per cell, for the current picture: how it shows (Shown)
+    std::vector<Prm*> changed;         // heights changed since the last picture
+    std::vector<char> castable;        // per cell: rays may draw it (cell_rays.h)
+    RayBins bins;                      // for the rays, made when first wanted
     bool binsMade = false;
     int columns = 1, rows = 1;
     double x0 = 0, y0 = 0, cellWidth = 1, cellHeight = 1;
 };
 
 enum Shown : char { kOut, kPrimitives, kRays };
-// A cell whose box covers at most this many pixels across, on the screen, is drawn by rays where it may be.
+// A cell whose box covers at most this many pixels across, on the screen, is drawn by rays where it may be,
 constexpr double kRayPixels = 24.0;
+// and where those pixels are no more than its primitives: a ray costs about what a small primitive's facets
+// do, so a cell of fewer primitives than pixels is drawn sooner from its primitives.
+constexpr double kRayPixelsPerPrimitive = 1.0;
 
 Cells cells;
 
@@ -145,6 +149,7 @@ void make() {
     const std::uint32_t always = static_cast<std::uint32_t>(cells.columns * cells.rows);
     const Box empty{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     cells.boxes.assign(always + 1, empty);
+    cells.counts.assign(always + 1, 0);
     cells.shows.assign(always + 1, kPrimitives);
     cells.castable.clear();
     cells.bins = RayBins{};
@@ -155,6 +160,7 @@ void make() {
         const bool finite = solidBox(*cells.order[i], lo, hi);
         const std::uint32_t cell = finite ? cellAt(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])) : always;
         cells.cellOf.add(cell);
+        ++cells.counts[cell];
         if (finite) cells.boxes[cell].take(lo, hi);
     }
     cells.cellOf.end();
@@ -168,11 +174,12 @@ struct ScreenBox {
     double xlo = HUGE_VAL, xhi = -HUGE_VAL, ylo = HUGE_VAL, yhi = -HUGE_VAL;
 };
 
-// How a cell of that box shows: out when it holds no primitive or all its corners lie beyond one side of
-// the view volume; where rays are asked for, by rays when every corner lies inside the view volume and the
-// corners span at most kRayPixels columns and rows of the raster (on the screen within `screen`); else
-// from its primitives.
-Shown reached(const ZbRaster& r, const Box& b, bool rays, ScreenBox& screen) {
+// How a cell of that box and that many primitives shows: out when it holds no primitive or all its corners
+// lie beyond one side of the view volume; where rays are asked for, by rays when every corner lies inside
+// the view volume and the corners span at most kRayPixels columns and rows of the raster (on the screen
+// within `screen`), and no more pixels than kRayPixelsPerPrimitive times its primitives; else from its
+// primitives.
+Shown reached(const ZbRaster& r, const Box& b, std::uint32_t primitives, bool rays, ScreenBox& screen) {
     if (b.lo[0] > b.hi[0]) return kOut; // empty
     const double* m = r.matrix;
     int outside = 0x3F, reaching = 0; // sides all the corners lie beyond, and that some corner lies beyond
@@ -194,8 +201,10 @@ Shown reached(const ZbRaster& r, const Box& b, bool rays, ScreenBox& screen) {
     }
     if (outside != 0) return kOut;
     if (!rays || reaching != 0) return kPrimitives;
-    const bool small = (screen.xhi - screen.xlo) * 0.5 * r.width <= kRayPixels &&
-                       (screen.yhi - screen.ylo) * 0.5 * r.height <= kRayPixels;
+    const double across = (screen.xhi - screen.xlo) * 0.5 * r.width,
+                 up = (screen.yhi - screen.ylo) * 0.5 * r.height;
+    const bool small =
+        across <= kRayPixels && up <= kRayPixels && across * up <= kRayPixelsPerPrimitive * primitives;
     return small ? kRays : kPrimitives; // a NaN is not small
 }
 
@@ -275,7 +284,7 @@ void markCells(const ZbRaster& r, const Prm* leftOut, RayPass* rays) {
     for (std::size_t c = 0; c < last; ++c) {
         ScreenBox screen;
         const bool castable = casting && cells.castable[c] && c != held;
-        Shown shown = reached(r, cells.boxes[c], castable, screen);
+        Shown shown = reached(r, cells.boxes[c], cells.counts[c], castable, screen);
         cells.shows[c] = shown;
         if (shown != kRays) continue;
         markRays(r, *rays, screen.xlo, screen.xhi, screen.ylo, screen.yhi);

@@ -23,6 +23,7 @@ struct Drawing {
     PrmFaceting faceting = nullptr;
     InView prims;
     RayPass rays;
+    bool raysDrawn = false; // by the last picture
 };
 
 Drawing drawing;
@@ -66,13 +67,19 @@ void prmFacetBox(const Prm& p, double lo[3], double hi[3]) {
 
 bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads) {
     RayPass* rays = zbCoarseFrame(r) ? &drawing.rays : nullptr;
+    drawing.raysDrawn = false;
     if (!primitivesInView(r, leftOut, backToFront, drawing.prims, rays)) return false;
     drawing.raster = &r;
     drawing.faceting = faceting;
     const bool drawn = drawing.prims.size() == 0 ||
                        zbDrawChunked(r, drawing.prims.size(), drawPrimitives, &drawing, threads);
     if (rays) drawCellRays(r, *rays, leftOut, threads);
+    drawing.raysDrawn = rays && rays->zlo <= rays->zhi;
     return drawn;
+}
+
+bool raysDrawnLast() {
+    return drawing.raysDrawn;
 }
 
 bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads) {

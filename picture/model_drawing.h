@@ -32,5 +32,8 @@ extern bool skipUnseenSolids;
 // would be drawn), unless a polygon observer watches. False when the primitives in view cannot be listed
 // (nothing is then drawn) or facets were lost on the way (batch.h), for want of memory.
 bool drawModelZbuffer(ZbRaster& r, PrmFaceting faceting, const Prm* leftOut, bool backToFront, int threads);
+// Whether the last picture drew some of its cells by rays (cell_rays.h), as only a coarse one does; a
+// coarse picture without them is the still picture of the same view, pixel for pixel.
+bool raysDrawnLast();
 // The snapshot's faceting into the snapshot's raster.
 bool drawModelZbuffer(const Prm* leftOut, bool backToFront, int threads);

@@ -30,7 +30,6 @@ constexpr int kLargestSide = 1 << 20; // pixels: a side in fractions of a pixel 
 // The largest radius in pixels at which a polygon of 4, 8 and 16 sides strays less than 1/8 of a pixel
 // from its circle (r (1 - cos(pi / n)) < 1/8); half a pixel is four times as much.
 constexpr double kStillLimit[3] = {0.426776695296637, 1.642133898068011, 6.505429307488585};
-constexpr double kCoarseStray = 2.0; // times the still frames' 1/8 of a pixel
 
 // min(255, c), NaN giving 255 (std::fmin's answer, without its call).
 inline double atMost255(double c) {
@@ -184,9 +183,8 @@ bool zbFaceHidden(const ZbRaster& r, const double outward[3], const double point
     return towardsEye(r.view, outward, point) <= 0.0; // a mirror turns the screen over, not what is behind
 }
 
-int zbCircleSides(double pixels, bool coarse) {
-    const double r = coarse ? pixels / kCoarseStray : pixels; // NaN: 32
-    return r < kStillLimit[0] ? 4 : r < kStillLimit[1] ? 8 : r < kStillLimit[2] ? 16 : 32;
+int zbCircleSides(double pixels) { // NaN: 32
+    return pixels < kStillLimit[0] ? 4 : pixels < kStillLimit[1] ? 8 : pixels < kStillLimit[2] ? 16 : 32;
 }
 
 double zbProjectedRadius(const ZbRaster& ras, double cx, double cy, double cz, double radius,

@@ -20,8 +20,7 @@
 // normal). A face reaching outside the view volume is clipped to it, as OpenGL clips. With culling on,
 // a face of a closed solid that lies wholly inside the view volume and faces away from the eye is left out:
 // the solid's near faces cover it. A circle gets fewer sides the smaller it is on the screen, as few as
-// leave its outline where it was to a small fraction of a pixel; in coarse frames (drawn while the view
-// moves) to a larger one.
+// leave its outline where it was to a small fraction of a pixel.
 //
 // The rules are a raster's (raster.h), set before a picture is drawn and read (never written) while its
 // facets are gathered, on whichever thread gathers them.
@@ -74,9 +73,8 @@ long zbBlendLit(long color, double k0, double k1, double t);
 bool zbFaceHidden(const ZbRaster& r, const double outward[3], const double point[3]);
 
 // The sides a circle of radius `pixels` on the screen is drawn with under the OpenGL view's rules: the
-// fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle, or in coarse
-// frames less than a quarter of a pixel. Not a number: 32.
-int zbCircleSides(double pixels, bool coarse);
+// fewest of 4, 8, 16 and 32 whose polygon strays less than 1/8 of a pixel from the circle. Not a number: 32.
+int zbCircleSides(double pixels);
 // The radius in pixels, at most, of a circle in view anywhere in a cylinder of that radius (world units)
 // about the vertical through (cx, cy) from cz - halfHeight to cz + halfHeight: measured at the cylinder's
 // nearest depth. Infinite where the cylinder reaches the eye's plane or behind it.

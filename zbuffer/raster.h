@@ -34,7 +34,7 @@ struct ZbRuleFlags {
     bool view;   // the OpenGL view's rules are in force
     bool clip;   // a face reaching outside the view volume is clipped, not dropped
     bool cull;   // zbFaceHidden may be asked
-    bool coarse; // fewer sides for small circles
+    bool coarse; // a frame drawn while the view moves: small cells drawn by rays (cell_rays.h)
 };
 
 // What the OpenGL view's rules work out once for a camera (face_view.cpp).

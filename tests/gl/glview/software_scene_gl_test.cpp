@@ -162,18 +162,33 @@ TEST_F(SoftwareScene, SolidsOfAPixelOrTwoKeepEveryTilesColour) {
 }
 
 TEST_F(SoftwareScene, FramesWhileAButtonIsHeldAreCoarseButKeepTheTilesColours) {
-    buildGrid(60);
-    for (const ModelView& v : MODEL_VIEWS) {
-        loadModelView(v, kSize);
-        const std::vector<std::uint32_t> still = software();
-        EXPECT_FALSE(noteSceneButton(true)) << "a press asks for no frame";
-        const std::vector<std::uint32_t> coarse = software();
-        EXPECT_TRUE(noteSceneButton(false)) << "the release after a coarse frame asks for a full one";
-        EXPECT_FALSE(noteSceneButton(false)) << "and only once";
-        const PictureAgreement a = comparePictures(still, coarse, kSize, kSize);
-        EXPECT_LE(a.worstTile, 24.0) << v.name << ": " << a.text();
-        if (a.worstTile > 24.0) savePicturePair(std::string("coarse ") + v.name, still, coarse, kSize, kSize);
-        EXPECT_EQ(software(), still) << v.name << ": the frame after the release is the still picture";
+    // 60 a side: solids of a few pixels, which a coarse frame draws as the still one does; 250 a side: cells
+    // of more primitives than pixels, which it draws by rays
+    for (int side : {60, 250}) {
+        clearModel();
+        buildGrid(side);
+        bool raysSeen = false;
+        for (const ModelView& v : MODEL_VIEWS) {
+            SCOPED_TRACE(std::to_string(side) + " a side, " + v.name);
+            loadModelView(v, kSize);
+            const std::vector<std::uint32_t> still = software();
+            EXPECT_FALSE(noteSceneButton(true)) << "a press asks for no frame";
+            awaitRayBins(); // as made while the viewer is idle after a still frame
+            const std::vector<std::uint32_t> coarse = software();
+            const bool rays = raysDrawnLast();
+            raysSeen |= rays;
+            EXPECT_EQ(noteSceneButton(false), rays) << "the release asks for a full frame after rays only";
+            EXPECT_FALSE(noteSceneButton(false)) << "and only once";
+            if (!rays) {
+                EXPECT_EQ(coarse, still) << "without rays the coarse frame is the still one";
+            }
+            const PictureAgreement a = comparePictures(still, coarse, kSize, kSize);
+            EXPECT_LE(a.worstTile, 24.0) << a.text();
+            if (a.worstTile > 24.0)
+                savePicturePair(std::string("coarse ") + v.name, still, coarse, kSize, kSize);
+            EXPECT_EQ(software(), still) << "the frame after the release is the still picture";
+        }
+        EXPECT_EQ(raysSeen, side == 250);
     }
     EXPECT_FALSE(noteSceneButton(true));
     EXPECT_FALSE(noteSceneButton(false)) << "a click with no frame between asks for none";

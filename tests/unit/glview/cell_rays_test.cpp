@@ -18,6 +18,16 @@ namespace {
 
 using namespace grid_views;
 
+// The grid's views from half as far again: rays draw a cell only where it covers fewer pixels than it holds
+// primitives, which the cells of this grid do from there in every view but the near one.
+std::vector<View> fartherViews() {
+    std::vector<View> views(std::begin(kViews), std::end(kViews));
+    for (View& v : views)
+        v.distance *= 1.5;
+    return views;
+}
+const std::vector<View> kRayViews = fartherViews();
+
 // The pixels the rays are cast through in the coarse frame of that view.
 long rayPixels(Frame& frame, const View& v, const Prm* leftOut = nullptr) {
     frame.useView(v, true);
@@ -28,6 +38,15 @@ long rayPixels(Frame& frame, const View& v, const Prm* leftOut = nullptr) {
     return static_cast<long>(std::count(rays.mask.begin(), rays.mask.end(), 1));
 }
 
+// The pixels of a frame that are not the background.
+long modelPixels(const Frame& f) {
+    long shown = 0;
+    for (int y = 0; y < Frame::kHeight; ++y)
+        for (int x = 0; x < Frame::kWidth; ++x)
+            shown += f.at(x, y) != PICTURE_BACKGROUND;
+    return shown;
+}
+
 class CellRays : public ::testing::Test {
 protected:
     void SetUp() override { buildGrid(); }
@@ -36,7 +55,7 @@ protected:
 
 TEST_F(CellRays, SmallCellsAreDrawnByRaysOnlyInCoarseFrames) {
     Frame frame;
-    frame.useView(kViews[0], true);
+    frame.useView(kRayViews[0], true);
     awaitRayBins();
     std::vector<Prm*> prims;
     RayPass rays;
@@ -57,17 +76,17 @@ TEST_F(CellRays, SmallCellsAreDrawnByRaysOnlyInCoarseFrames) {
 }
 
 TEST_F(CellRays, CoarseFramesKeepToTheStillOnesTileByTile) {
-    for (const View& v : kViews) {
+    for (const View& v : kRayViews) {
         SCOPED_TRACE(v.name);
         Frame still, coarse, probe;
         still.draw(v, false);
         coarse.draw(v, true);
         EXPECT_LE(coarse.worstTile(still), 24.0);
-        if (&v == &kViews[kNear]) {
+        if (&v == &kRayViews[kNear]) {
             EXPECT_EQ(rayPixels(probe, v), 0) << "near cells are drawn from their primitives";
             continue;
         }
-        EXPECT_GT(rayPixels(probe, v), 3000);
+        EXPECT_GT(rayPixels(probe, v), modelPixels(still) / 2) << "the rays draw most of the grid";
         // where a primitive is a pixel or more, the rays meet what the facets show: most pixels agree, not
         // only the tiles' means
         EXPECT_GE(coarse.closePixels(still), 0.9);
@@ -192,7 +211,7 @@ TEST_F(CellRays, OddPrimitivesKeepTheFramesTogether) {
 // from the primitives, whole, and the next one after they are done from the rays.
 TEST_F(CellRays, NoFrameWaitsForTheBins) {
     Frame frame;
-    frame.useView(kViews[0], true);
+    frame.useView(kRayViews[0], true);
     std::vector<Prm*> prims;
     RayPass rays;
     ASSERT_TRUE(primitivesInView(frame.raster, nullptr, true, prims, &rays)); // starts them

@@ -60,20 +60,15 @@ protected:
 };
 
 TEST_F(FaceView, ACircleGetsTheFewestSidesThatKeepItsOutline) {
-    // a polygon of n sides inscribed in radius r strays r (1 - cos(pi / n)) from the circle: still frames
-    // allow 1/8 pixel, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16; coarse ones 1/4, twice
-    // as far
+    // a polygon of n sides inscribed in radius r strays r (1 - cos(pi / n)) from the circle: 1/8 pixel is
+    // allowed, up to r = 0.4268 for 4 sides, 1.642 for 8 and 6.505 for 16
     const struct {
         double pixels;
-        bool coarse;
         int sides;
-    } cases[] = {{0.0, false, 4},   {0.42, false, 4},  {0.43, false, 8},     {1.64, false, 8},
-                 {1.65, false, 16}, {6.5, false, 16},  {6.51, false, 32},    {NAN, false, 32},
-                 {0.85, true, 4},   {0.86, true, 8},   {3.28, true, 8},      {3.29, true, 16},
-                 {13.0, true, 16},  {13.02, true, 32}, {HUGE_VAL, true, 32}, {NAN, true, 32}};
+    } cases[] = {{0.0, 4},  {0.42, 4},  {0.43, 8},  {1.64, 8},      {1.65, 16},
+                 {6.5, 16}, {6.51, 32}, {13.0, 32}, {HUGE_VAL, 32}, {NAN, 32}};
     for (const auto& c : cases)
-        EXPECT_EQ(zbCircleSides(c.pixels, c.coarse), c.sides)
-            << c.pixels << (c.coarse ? " coarse" : " still");
+        EXPECT_EQ(zbCircleSides(c.pixels), c.sides) << c.pixels;
 }
 
 TEST_F(FaceView, AParallelViewGivesACirclesRadiusInPixelsExactly) {
