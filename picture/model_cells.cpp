@@ -378,13 +378,16 @@ struct InViewListing {
     // Places [start, end) of the order, after those taken so far.
     void take(std::size_t start, std::size_t end) {
         if (start == end) return;
-        if (!view.stretches_.empty() && view.stretches_.back().end == start)
-            view.stretches_.back().end = static_cast<std::uint32_t>(end);
-        else
+        const bool follows =
+            !view.stretches_.empty() &&
+            view.stretches_.back().start + (view.total_ - view.stretches_.back().before) == start;
+        if (!follows)
             view.stretches_.push_back(
-                {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), view.total_});
+                {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(view.total_)});
         view.total_ += end - start;
     }
+    // After the last stretch: the one that marks the end.
+    void end() { view.stretches_.push_back({0, static_cast<std::uint32_t>(view.total_)}); }
     // Places [start, end) but that of leftOut.
     void takeBut(std::size_t start, std::size_t end, const Prm* leftOut) {
         for (std::size_t i = start; i < end; ++i)
@@ -408,7 +411,7 @@ void listShown(const Prm* leftOut, bool backToFront, InView& view) {
         cells.cellOf.each(0, cells.cellOf.size(), [&](std::size_t i, std::uint32_t cell) {
             if (cells.shows[cell] == kPrimitives && cells.order[i] != leftOut) listing.take(i, i + 1);
         });
-        return;
+        return listing.end();
     }
     const std::size_t held = leftOut ? cellOfPrm(*leftOut) : cells.boxes.size(); // none when no leftOut
     const std::size_t n = runs.size() - 1; // the last one only marks the end
@@ -419,6 +422,7 @@ void listShown(const Prm* leftOut, bool backToFront, InView& view) {
         else
             listing.take(runs[j].start, runs[j + 1].start);
     }
+    listing.end();
 }
 
 } // namespace

@@ -39,10 +39,10 @@ public:
 private:
     friend struct InViewListing;
     struct Stretch {
-        std::uint32_t start, end; // places [start, end) of order
-        std::size_t before;       // primitives of the stretches before it, towards the front
+        std::uint32_t start;  // its first place in order; its places follow one another
+        std::uint32_t before; // primitives of the stretches before it, towards the front
     };
-    std::vector<Stretch> stretches_; // towards the back
+    std::vector<Stretch> stretches_; // towards the back, and one more that marks the end (before: all)
     const PrmOrder* order_ = nullptr;
     std::size_t total_ = 0;
     bool backToFront_ = false;
@@ -81,21 +81,20 @@ void InView::visit(std::size_t from, std::size_t to, Visit visit) const {
     // the primitives from .. to - 1 of the drawing order are first .. past - 1 counted from the front
     const std::size_t first = backToFront_ ? total_ - to : from, past = backToFront_ ? total_ - from : to;
     const std::size_t lead = backToFront_ ? past - 1 : first; // the one drawn first
-    auto s = std::upper_bound(stretches_.begin(), stretches_.end(), lead,
+    auto s = std::upper_bound(stretches_.begin(), stretches_.end() - 1, lead,
                               [](std::size_t k, const Stretch& t) { return k < t.before; }) -
              1;
-    const PrmOrder& order = *order_;
     if (!backToFront_) {
         for (std::size_t k = first; k < past; ++s) {
-            const std::size_t high = std::min(past, s->before + (s->end - s->start));
-            for (; k < high; ++k)
-                visit(*order[s->start + (k - s->before)]);
+            const std::size_t high = std::min<std::size_t>(past, s[1].before);
+            order_->each(s->start + (k - s->before), s->start + (high - s->before), visit);
+            k = high;
         }
         return;
     }
     for (std::size_t k = past; k > first; --s) {
-        const std::size_t low = std::max(first, s->before);
-        for (; k > low; --k)
-            visit(*order[s->start + (k - 1 - s->before)]);
+        const std::size_t low = std::max<std::size_t>(first, s->before);
+        order_->eachBackwards(s->start + (low - s->before), s->start + (k - s->before), visit);
+        k = low;
     }
 }

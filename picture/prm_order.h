@@ -27,6 +27,12 @@ public:
                         : far_[place];
     }
 
+    // Calls f(Prm&) for the places from .. to - 1, in that order; backwards, from to - 1 down to from.
+    template <typename F>
+    void each(std::size_t from, std::size_t to, F f) const;
+    template <typename F>
+    void eachBackwards(std::size_t from, std::size_t to, F f) const;
+
 private:
     static constexpr int kStepBits = 3; // primitives are aligned to 8 bytes (alignof(Prm))
     static constexpr std::uintptr_t kHalfReach = std::uintptr_t{1} << (31 + kStepBits); // 16 GiB
@@ -38,3 +44,27 @@ private:
     std::size_t count_ = 0;
     bool compact_ = true;
 };
+
+template <typename F>
+void PrmOrder::each(std::size_t from, std::size_t to, F f) const {
+    if (!compact_) {
+        for (std::size_t i = from; i < to; ++i)
+            f(*far_[i]);
+        return;
+    }
+    const std::uint32_t* steps = near_.data();
+    for (std::size_t i = from; i < to; ++i)
+        f(*reinterpret_cast<Prm*>(base_ + (std::uintptr_t{steps[i]} << kStepBits)));
+}
+
+template <typename F>
+void PrmOrder::eachBackwards(std::size_t from, std::size_t to, F f) const {
+    if (!compact_) {
+        for (std::size_t i = to; i-- > from;)
+            f(*far_[i]);
+        return;
+    }
+    const std::uint32_t* steps = near_.data();
+    for (std::size_t i = to; i-- > from;)
+        f(*reinterpret_cast<Prm*>(base_ + (std::uintptr_t{steps[i]} << kStepBits)));
+}

@@ -52,6 +52,13 @@ TEST(PrmOrder, EveryPlaceGivesBackItsPrimitive) {
         EXPECT_EQ(order.compact(), c.compact);
         for (std::size_t i = 0; i < c.prims.size(); ++i)
             EXPECT_EQ(order[i], c.prims[i]) << "place " << i;
+        // stretches of places, either way round (the references are taken, never read)
+        const std::size_t from = c.prims.size() / 2, to = c.prims.size();
+        std::vector<Prm*> forward, backward;
+        order.each(from, to, [&forward](Prm& p) { forward.push_back(&p); });
+        order.eachBackwards(0, to, [&backward](Prm& p) { backward.push_back(&p); });
+        EXPECT_EQ(forward, std::vector<Prm*>(c.prims.begin() + from, c.prims.end()));
+        EXPECT_EQ(backward, std::vector<Prm*>(c.prims.rbegin(), c.prims.rend()));
     }
 }
 
