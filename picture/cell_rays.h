@@ -1,6 +1,6 @@
-// cell_rays.h - the cells of a large model (model_cells.h) that cover a few pixels, drawn in the frames drawn
-// while a mouse button is held by one ray per pixel instead of their primitives' facets: such a frame then
-// costs per pixel, not per primitive.
+// cell_rays.h - the cells of a large model (model_cells.h) that cover a few pixels, fewer than their
+// primitives, drawn in the frames drawn while a mouse button is held by one ray per pixel instead of their
+// primitives' facets: such a frame then costs per pixel, not per primitive.
 //
 // A ray runs from the near plane through the pixel's sample point (where the scan samples it, face_view.h)
 // and meets the first solid in its way, a cylinder or a prism over a convex base, as the facets would show

@@ -53,8 +53,9 @@ private:
 // (and view empty) when there is no memory for the cells or the list.
 //
 // With rays (for the frames drawn while a mouse button is held), a cell wholly inside the view volume whose
-// box covers a few pixels on the screen is left out of view, and its pixels and heights marked in rays
-// instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never is.
+// box covers a few pixels on the screen, fewer than it holds primitives, is left out of view, and its pixels
+// and heights marked in rays instead, to be drawn by drawCellRays (cell_rays.h); the cell of leftOut never
+// is.
 bool primitivesInView(const ZbRaster& r, const Prm* leftOut, bool backToFront, InView& view,
                       RayPass* rays = nullptr);
 // The same listed into prims.

@@ -1,7 +1,7 @@
 // software_scene_bench.cpp - a large model's frames on Mesa's llvmpipe (OSMesa), as the viewer draws them:
 //   still    a still frame of the whole model (drawModelScene: the software scene where it applies) and
 //            glFinish; the median of five
-//   coarse   the same while a button is held (coarse circles)
+//   coarse   the same while a button is held (rays for the cells of more primitives than pixels)
 //   close    a still frame from inside the model, near its middle, looking along a row (most of the model
 //            out of view)
 //   snapshot the snapshot's own picture of the first view (renderModelPicture), for comparison
