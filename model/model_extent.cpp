@@ -2,6 +2,7 @@
 #include "model/model_extent.h"
 
 #include "model/model_fault.h"
+#include "model/model_list.h"
 #include "model/model_walk.h"
 
 #include <cmath>
@@ -44,7 +45,9 @@ const char* modelExtentFault(ModelExtent& e) {
     if (!modelHead) return MODEL_HAS_NO_PRIMITIVES;
     e.lowest = e.highest = modelHead->height;
     modelHead->getBox(e.xmin, e.xmax, e.ymin, e.ymax);
+    long primitives = 0;
     for (const Prm& p : modelPrms()) {
+        ++primitives;
         double x0, x1, y0, y1;
         if (const char* fault = primitiveFault(p, x0, x1, y0, y1)) return fault;
         e.lowest = p.height < e.lowest ? p.height : e.lowest;
@@ -54,6 +57,7 @@ const char* modelExtentFault(ModelExtent& e) {
         e.ymin = y0 < e.ymin ? y0 : e.ymin;
         e.ymax = y1 > e.ymax ? y1 : e.ymax;
     }
+    noteModelLength(primitives); // the picture's cells count them next
     e.size = std::fmax(e.xmax - e.xmin, e.ymax - e.ymin);
     const double singleSize = std::fmax(singleExtent(e.xmin, e.xmax), singleExtent(e.ymin, e.ymax));
     if (e.size < 1.0 / MODEL_LIMIT || singleSize <= 0.0)

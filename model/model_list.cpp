@@ -19,6 +19,14 @@ namespace {
 constexpr std::size_t kMostHeightNotes = 4096; // beyond these the model counts as changed
 std::vector<Prm*> heightNotes;                 // primitives whose heights changed, not yet taken
 
+// The length of the list that had this front primitive at this revision.
+struct LengthNote {
+    const Prm* head = nullptr;
+    unsigned long revision = 0;
+    long length = 0;
+};
+LengthNote lengthNote;
+
 // Inserts p just before modelHead (after the back primitive); p alone forms the list when it is empty.
 void insertBeforeHead(Prm* p) {
     if (!modelHead) {
@@ -103,10 +111,17 @@ void moveToBack(Prm* p) {
 }
 
 long modelLength() {
+    if (!modelHead) return 0;
+    if (lengthNote.head == modelHead && lengthNote.revision == modelRevision) return lengthNote.length;
     long n = 0;
     for ([[maybe_unused]] const Prm& p : modelPrms())
         ++n;
+    noteModelLength(n);
     return n;
+}
+
+void noteModelLength(long primitives) {
+    lengthNote = {modelHead, modelRevision, primitives};
 }
 
 long modelLengthUpTo(long most) {

@@ -48,7 +48,10 @@ void moveToBack(Prm* p);  // p, which is in the list, becomes the back primitive
 // Whole model
 // p's place from the front (0 first), or -1 when p is null or not in the model
 long modelIndexOf(const Prm* p);
-long modelLength();              // the number of primitives in the model
-long modelLengthUpTo(long most); // the number of primitives, counted no further than most (>= 0)
+// The number of primitives in the model: counted once for each state of the list (the front primitive and
+// modelRevision), whoever counted it, noteModelLength included.
+long modelLength();
+long modelLengthUpTo(long most);       // the number of primitives, counted no further than most (>= 0)
+void noteModelLength(long primitives); // a walk of the whole list as it stands counted them
 int modelBox(double& xmin, double& xmax, double& ymin, double& ymax); // 1 and the box, or 0 when empty
 void clearModel();                                                    // deletes every primitive

@@ -128,6 +128,7 @@ TEST(ModelExtent, BoxSizeAndHeights) {
     EXPECT_EQ(e.size, 7);
     EXPECT_EQ(e.lowest, -2);
     EXPECT_EQ(e.highest, 3);
+    EXPECT_EQ(modelLength(), 2) << "the count the check's walk noted";
     clearModel();
 }
 

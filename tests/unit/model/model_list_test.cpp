@@ -215,6 +215,30 @@ TEST_F(ModelListTest, CountingStopsWhereAsked) {
     EXPECT_EQ(modelLengthUpTo(9), 5);
 }
 
+// A length counted once stands for that list only as long as it is unchanged.
+TEST_F(ModelListTest, ACountedLengthFollowsEveryChange) {
+    for (int i = 0; i < 4; ++i)
+        new BoxPrm('a' + i, false);
+    EXPECT_EQ(modelLength(), 4);
+    new BoxPrm('f', true);
+    EXPECT_EQ(modelLength(), 5);
+    moveToBack(modelHead);
+    EXPECT_EQ(modelLength(), 5);
+    delete modelHead->next;
+    EXPECT_EQ(modelLength(), 4);
+    Prm* const model = modelHead;
+    modelHead = nullptr; // a list of its own, as a model read aside
+    EXPECT_EQ(modelLength(), 0);
+    new BoxPrm('x', false);
+    EXPECT_EQ(modelLength(), 1);
+    clearModel();
+    modelHead = model;
+    EXPECT_EQ(modelLength(), 4);
+    noteModelLength(4);
+    new BoxPrm('z', true); // a note is of the list as it stood
+    EXPECT_EQ(modelLength(), 5);
+}
+
 TEST_F(ModelListTest, ModelBoxOfAnEmptyListLeavesTheOutputs) {
     double xmin = 7, xmax = 8, ymin = 9, ymax = 10;
     EXPECT_EQ(modelBox(xmin, xmax, ymin, ymax), 0);
