@@ -11,12 +11,10 @@
 // scaled by s about the eye projects where the unscaled point does through a window s times smaller).
 #pragma once
 
+#include "picture/matrix_inverse.h"
 #include "picture/picture_camera.h"
 
-// ---- Pure functions on matrices ------------------------------------------------------------------------
-// General 4x4 inverse by cofactors, divided by the determinant (expanded along the first row). Works on
-// either element order. Returns false, leaving `inverse` untouched, when the determinant is 0 or not finite.
-bool invertMatrix4(const double m[16], double inverse[16]);
+// ---- Pure functions on matrices (and invertMatrix4, matrix_inverse.h) ------------------------------------
 
 // Eye, centre and up of a model-view matrix: up is the second row of the rotation part, the eye the image
 // of the origin of eye space, the centre one step from the eye along the forward axis (the negated third
