@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "bench/glview/scene_bench.h"
@@ -67,17 +66,9 @@ bool openOnce(const char* path, int width, int height, Times& times) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: open_bench <model.prz> [width height]\n");
-        return 2;
-    }
-    keepFreedMemoryForReuse(); // as the viewer does
-    const int width = argc > 3 ? std::atoi(argv[2]) : 900, height = argc > 3 ? std::atoi(argv[3]) : 650;
-    VglOsMesaContext context(width, height);
-    if (!context.Ok()) {
-        std::fprintf(stderr, "open_bench: no OSMesa context\n");
-        return 1;
-    }
+    SceneBench bench;
+    if (const int status = startBenchContext("open_bench", argc, argv, bench)) return status;
+    const int width = bench.width, height = bench.height;
     setUpSceneGL();
     const char* opens = std::getenv("PRIZMA_BENCH_OPENS");
     const int count = opens ? std::max(1, std::atoi(opens)) : 1;

@@ -26,9 +26,9 @@ struct SceneBench {
     std::unique_ptr<VglOsMesaContext> context;
 };
 
-// Starts the bench called name from its arguments; the status to exit with when it cannot start (2: wrong
-// arguments, 1: no context or no model; said on standard error), else 0.
-inline int startSceneBench(const char* name, int argc, char** argv, SceneBench& bench) {
+// The bench called name started from its arguments as far as its context, the model not read; the status
+// to exit with when it cannot start (2: wrong arguments, 1: no context; said on standard error), else 0.
+inline int startBenchContext(const char* name, int argc, char** argv, SceneBench& bench) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <model.prz> [width height]\n", name);
         return 2;
@@ -43,6 +43,13 @@ inline int startSceneBench(const char* name, int argc, char** argv, SceneBench& 
         std::fprintf(stderr, "%s: no OSMesa context\n", name);
         return 1;
     }
+    return 0;
+}
+
+// Starts the bench called name from its arguments, with its model read; the status to exit with when it
+// cannot start (2: wrong arguments, 1: no context or no model; said on standard error), else 0.
+inline int startSceneBench(const char* name, int argc, char** argv, SceneBench& bench) {
+    if (const int status = startBenchContext(name, argc, argv, bench)) return status;
     FILE* in = std::fopen(argv[1], "r");
     const bool read = in && readModel(in).ok() && modelHead;
     if (in) std::fclose(in);
